@@ -1,0 +1,87 @@
+#include "engine/display.h"
+
+#include <cmath>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace eng {
+namespace {
+constexpr float kDeg = 3.14159265358979f / 180.0f;
+}
+
+Vec3 Camera::screenToWorldPoint(Vec2 p, float distance) const {
+    const Mat4 m = object().worldMatrix();
+    const Vec2 screen = world().screenSize();
+    const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+    const float nx = screen.x > 0 ? p.x / screen.x * 2 - 1 : 0, ny = screen.y > 0 ? p.y / screen.y * 2 - 1 : 0;
+    if (orthographic)
+        return m.point({nx * orthographicSize * aspect, ny * orthographicSize, distance});
+    const float h = std::tan(fieldOfView * 0.5f * kDeg) * distance;
+    return m.point({nx * h * aspect, ny * h, distance});
+}
+
+std::optional<Vec2> Camera::worldToScreenPoint(Vec3 world) const {
+    const Vec3 l = object().worldMatrix().inverseAffine().point(world);
+    const Vec2 screen = this->world().screenSize();
+    const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+    float nx, ny;
+    if (orthographic) {
+        nx = l.x / (orthographicSize * aspect);
+        ny = l.y / orthographicSize;
+    } else {
+        if (l.z <= 0) return std::nullopt;
+        const float h = std::tan(fieldOfView * 0.5f * kDeg) * l.z;
+        nx = l.x / (h * aspect);
+        ny = l.y / h;
+    }
+    return Vec2 {(nx + 1) * 0.5f * screen.x, (ny + 1) * 0.5f * screen.y};
+}
+
+Ray Camera::screenPointToRay(Vec2 p) const {
+    const Mat4 m = object().worldMatrix();
+    if (orthographic) return {screenToWorldPoint(p, 0), normalized(m.vector({0, 0, 1}))};
+    const Vec3 origin = m.point({0, 0, 0});
+    return {origin, normalized(screenToWorldPoint(p, 1) - origin)};
+}
+
+float Curve::evaluate(float t) const {
+    if (keys.empty()) return 0;
+    if (t <= keys.front().time) return keys.front().value;
+    if (t >= keys.back().time) return keys.back().value;
+    std::size_t i = 1;
+    while (keys[i].time < t) ++i;
+    const Keyframe &a = keys[i - 1], &b = keys[i];
+    const float dt = b.time - a.time;
+    if (dt <= 0) return b.value;
+    const float s = (t - a.time) / dt, s2 = s * s, s3 = s2 * s;
+    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * a.outTangent * dt +
+           (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * b.inTangent * dt;
+}
+
+Curve Curve::linear() { return {{{0, 0, 1, 1}, {1, 1, 1, 1}}}; }
+Curve Curve::easeInOut() { return {{{0, 0, 0, 0}, {1, 1, 0, 0}}}; }
+Curve Curve::constant(float v) { return {{{0, v, 0, 0}, {1, v, 0, 0}}}; }
+
+Curve Curve::named(const std::string& name) {
+    if (name == "easeInOut") return easeInOut();
+    if (name == "one") return constant(1);
+    if (name == "zero") return constant(0);
+    if (name == "bounce") return {{{0, 0, 0, 4}, {0.6f, 1.1f, 0, 0}, {0.8f, 0.95f, 0, 0}, {1, 1, 0, 0}}};
+    if (name == "easeOut") return {{{0, 0, 2, 2}, {1, 1, 0, 0}}};
+    if (name == "easeIn") return {{{0, 0, 0, 0}, {1, 1, 2, 2}}};
+    return linear();
+}
+
+const std::vector<std::string>* SpriteSheets::load(const std::string& path) const {
+    auto it = sheets_.find(path);
+    if (it != sheets_.end()) return &it->second;
+    if (!warned_[path]) {
+        warned_[path] = true;
+        log::warn("no sprite sheet \"" + path + "\"");
+    }
+    return nullptr;
+}
+
+} // namespace eng

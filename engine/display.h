@@ -1,0 +1,118 @@
+// Display data: what a renderer draws and what tests read. Plain components with no behaviour of their own,
+// except the camera's projections and the curves' evaluation.
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace eng {
+
+struct SpriteRenderer : Component {
+    std::string sprite;
+    Color color;
+    bool flipX = false, flipY = false;
+    int sortingOrder = 0;
+};
+
+struct Material {
+    std::string name;
+    std::map<std::string, Color> colors;         // e.g. "_Color", "_EmissionColor"
+    std::map<std::string, Vec2> textureOffsets;  // e.g. "_MainTex"
+    std::map<std::string, std::string> textures; // property -> texture name
+    Color color(const std::string& prop = "_Color") const {
+        auto it = colors.find(prop);
+        return it == colors.end() ? Color {} : it->second;
+    }
+};
+
+struct MeshRenderer : Component {
+    std::string mesh;
+    std::vector<Material> materials {Material {}};
+    Material& material() { return materials.front(); }
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// A bitmap-font text box. `text` may carry style markup the renderer resolves.
+struct TextBox : Component {
+    std::string text;
+    std::string style;
+    TextAlign align = TextAlign::Center;
+    float scale = 1;
+    float width = 0; // layout width for overflow and shrink-to-fit; 0 = unbounded
+    bool shrinkToFit = false;
+};
+
+struct LineRenderer : Component {
+    std::vector<Vec3> points;
+    Color startColor, endColor;
+    float width = 0.05f;
+};
+
+struct Animator : Component {
+    std::map<std::string, bool> bools;
+    std::string playRequest; // state asked with play(); the renderer's animation system consumes it
+    float speed = 1;
+    void setBool(const std::string& name, bool v) { bools[name] = v; }
+    bool getBool(const std::string& name) const {
+        auto it = bools.find(name);
+        return it != bools.end() && it->second;
+    }
+    void play(const std::string& state) { playRequest = state; }
+};
+
+struct ParticleSystem : Component {
+    int emitted = 0; // total particles asked for
+    bool playing = false;
+    void emit(int n) { emitted += n; }
+    void play() { playing = true; }
+    void stop() { playing = false; }
+};
+
+// A camera looking down its local +z. Screen points are pixels with the origin at the bottom left.
+struct Camera : Component {
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the view height in world units
+    float fieldOfView = 60;      // vertical, degrees
+    float nearPlane = 0.3f, farPlane = 1000;
+    int cullingMask = ~0;        // layers it sees and its hit tests reach
+    int depth = 0;
+
+    // The world point under a screen point, on the plane `distance` in front of the camera.
+    Vec3 screenToWorldPoint(Vec2 p, float distance = 0) const;
+    std::optional<Vec2> worldToScreenPoint(Vec3 world) const; // empty behind a perspective camera
+    Ray screenPointToRay(Vec2 p) const;
+};
+
+struct Keyframe {
+    float time, value, inTangent = 0, outTangent = 0;
+};
+
+// Hermite-keyframed curve, clamped outside its keys.
+struct Curve {
+    std::vector<Keyframe> keys;
+    float evaluate(float t) const;
+    static Curve linear();
+    static Curve easeInOut();
+    static Curve constant(float v);
+    // Curves a scene would have held by name ("linear", "easeInOut", "bounce", ...); linear if unknown.
+    static Curve named(const std::string& name);
+};
+
+// Sprite sheets loaded by path: the names of the sprites a sheet holds, in order.
+class SpriteSheets {
+public:
+    void add(const std::string& path, std::vector<std::string> sprites) { sheets_[path] = std::move(sprites); }
+    // The sprites of the sheet at `path`, or nullptr (logged once) when no such sheet exists.
+    const std::vector<std::string>* load(const std::string& path) const;
+
+private:
+    std::map<std::string, std::vector<std::string>> sheets_;
+    mutable std::map<std::string, bool> warned_;
+};
+
+} // namespace eng

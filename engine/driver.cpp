@@ -1,0 +1,116 @@
+#include "engine/driver.h"
+
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/physics.h"
+#include "engine/world.h"
+
+namespace eng {
+namespace {
+
+const Camera* cameraFor(const World& world, const Object& target, bool orthographic) {
+    const Camera* best = nullptr;
+    for (const auto& o : world.objects()) {
+        auto* cam = o->get<Camera>();
+        if (!cam || !cam->isActiveAndEnabled() || cam->orthographic != orthographic) continue;
+        if (!(cam->cullingMask & (1 << (target.layer & 31)))) continue;
+        if (!best || cam->depth > best->depth) best = cam;
+    }
+    return best;
+}
+
+bool fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+} // namespace
+
+void Driver::frames(int n) {
+    for (int i = 0; i < n; ++i) world_.step(dt_);
+}
+
+void Driver::advance(double seconds) {
+    int n = 0;
+    while ((n + 1) * dt_ <= seconds + 1e-9) ++n;
+    if (n == 0 && seconds > 0) n = 1;
+    frames(n);
+}
+
+std::optional<Vec2> Driver::screenPointOf(std::string_view name, std::string* error) const {
+    const Object* o = world_.find(name);
+    if (!o) {
+        fail(error, "no active object \"" + std::string(name) + "\"");
+        return std::nullopt;
+    }
+    const auto* c2 = o->get<BoxCollider2D>();
+    const auto* c3 = o->get<BoxCollider>();
+    const bool flat = c2 && c2->isActiveAndEnabled();
+    if (!flat && !(c3 && c3->isActiveAndEnabled())) {
+        fail(error, "\"" + std::string(name) + "\" has no active collider");
+        return std::nullopt;
+    }
+    const Camera* cam = cameraFor(world_, *o, flat);
+    if (!cam) {
+        fail(error, "no camera sees \"" + std::string(name) + "\"");
+        return std::nullopt;
+    }
+    const Mat4 m = o->worldMatrix();
+    const Vec3 centre = flat ? m.point({c2->offset.x, c2->offset.y, 0}) : m.point(c3->center);
+    auto screen = cam->worldToScreenPoint(centre);
+    if (!screen) {
+        fail(error, "\"" + std::string(name) + "\" is behind the camera");
+        return std::nullopt;
+    }
+    const Object* hit = nullptr;
+    if (flat) {
+        Vec3 w = cam->screenToWorldPoint(*screen);
+        hit = hitTest2D(world_, {w.x, w.y}, cam->cullingMask);
+    } else if (auto r = raycast(world_, cam->screenPointToRay(*screen), cam->farPlane, cam->cullingMask)) {
+        hit = r->object;
+    }
+    if (hit != o) {
+        fail(error, "a press on \"" + std::string(name) + "\" lands on " +
+                        (hit ? "\"" + hit->name() + "\"" : std::string("nothing")));
+        return std::nullopt;
+    }
+    return screen;
+}
+
+bool Driver::press(std::string_view name, std::string* error) {
+    auto p = screenPointOf(name, error);
+    if (!p) return false;
+    last_ = *p;
+    world_.input().pushPointer(true, *p);
+    frames(1);
+    return true;
+}
+
+void Driver::release() {
+    world_.input().pushPointer(false, last_);
+    frames(1);
+}
+
+bool Driver::tap(std::string_view name, std::string* error) {
+    if (!press(name, error)) return false;
+    release();
+    return true;
+}
+
+bool Driver::hold(std::string_view name, double seconds, std::string* error) {
+    if (!press(name, error)) return false;
+    advance(seconds - dt_);
+    release();
+    return true;
+}
+
+void Driver::back() {
+    world_.input().pushBack();
+    frames(1);
+}
+
+void Driver::pause() { world_.setPaused(true); }
+void Driver::resume() { world_.setPaused(false); }
+
+} // namespace eng

@@ -1,0 +1,49 @@
+// Drives a world the way a player does: presses and releases on named objects through the real hit test,
+// the back key, pause and resume, and frames at a fixed frame time. Used by the test world and by the
+// headless runner's scripts.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+
+namespace eng {
+
+class World;
+class Object;
+
+class Driver {
+public:
+    explicit Driver(World& world, double frameTime = 1.0 / 60) : world_(world), dt_(frameTime) {}
+    double frameTime() const { return dt_; }
+    void setFrameTime(double dt) { dt_ = dt; }
+
+    void frames(int n);
+    // Steps whole frames until `seconds` have passed (at least one frame for seconds > 0).
+    void advance(double seconds);
+
+    // The screen point at which a press lands on the named object's collider, through the camera that sees
+    // its layer (orthographic for 2D colliders, perspective for 3D ones). Empty, with `error` set, when the
+    // object is missing, has no active collider, or another collider is in front of it there.
+    std::optional<Vec2> screenPointOf(std::string_view name, std::string* error = nullptr) const;
+
+    // Pointer down on the object (one frame is stepped); false with `error` set when it cannot be reached.
+    bool press(std::string_view name, std::string* error = nullptr);
+    // Pointer up where it went down (one frame is stepped).
+    void release();
+    // Press, one frame, release, one frame.
+    bool tap(std::string_view name, std::string* error = nullptr);
+    // Press, hold for `seconds`, release.
+    bool hold(std::string_view name, double seconds, std::string* error = nullptr);
+    void back();
+    void pause();
+    void resume();
+
+private:
+    World& world_;
+    double dt_;
+    Vec2 last_;
+};
+
+} // namespace eng

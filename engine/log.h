@@ -1,0 +1,38 @@
+// Plain-text log lines to standard error and, once opened, a log file; tests capture lines instead.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+namespace log {
+void info(std::string_view line);
+void warn(std::string_view line);
+void error(std::string_view line);
+
+// Also appends every later line to `path` (created if missing). Returns false if it cannot be opened.
+bool openFile(const std::string& path);
+// Lines stop going to standard error (the file, if open, still gets them).
+void setQuiet(bool quiet);
+
+// While alive, every line is also kept in `lines` (and not printed to standard error).
+class Capture {
+public:
+    Capture();
+    ~Capture();
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(std::string_view part) const;
+    void clear() { lines_.clear(); }
+
+private:
+    friend void write(std::string_view level, std::string_view line);
+    std::vector<std::string> lines_;
+    Capture* previous_;
+};
+} // namespace log
+
+} // namespace eng

@@ -1,0 +1,24 @@
+// A store that lives only in memory, for tests and tools: the same read and write rules as the profile
+// file's store, plus fault injection to show what the game does when a write fails.
+#pragma once
+#include "engine/mirror_store.h"
+
+namespace eng {
+
+class MemoryStore final : public MirrorStore {
+public:
+    // While on, every later set and delete fails as a broken file would: logged, counted in failures(), and
+    // not applied.
+    void failWrites(bool fail) { failWrites_ = fail; }
+
+protected:
+    std::string persistSet(std::string_view key, const StoreValue& value) override;
+    std::string persistDelete(std::string_view key) override;
+    std::string persistDeleteAll() override;
+
+private:
+    std::string injected() const;
+    bool failWrites_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,179 @@
+// Scheduler of routines: timer heaps for scaled and real waits, lists for frame, end-of-frame and
+// predicate waits. Stale entries (of a routine resumed or cancelled since) are skipped when met, so a
+// frame's cost follows the routines that resume, not those that wait.
+#include "engine/routine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/component.h"
+#include "engine/log.h"
+
+namespace eng {
+namespace {
+constexpr double kTimeEpsilon = 1e-7;
+}
+
+bool RoutineHandle::done() const {
+    auto s = state_.lock();
+    return !s || s->ended;
+}
+
+RoutineState::~RoutineState() {
+    if (handle) handle.destroy();
+}
+
+Routine::Suspend Routine::promise_type::await_transform(WaitSeconds w) {
+    return {state->scheduler, state, Scheduler::Scaled, w.seconds};
+}
+Routine::Suspend Routine::promise_type::await_transform(WaitRealSeconds w) {
+    return {state->scheduler, state, Scheduler::Real, w.seconds};
+}
+Routine::Suspend Routine::promise_type::await_transform(WaitNextFrame) {
+    return {state->scheduler, state, Scheduler::Frame};
+}
+Routine::Suspend Routine::promise_type::await_transform(WaitEndOfFrame) {
+    return {state->scheduler, state, Scheduler::EndFrame};
+}
+Routine::Suspend Routine::promise_type::await_transform(WaitUntil w) {
+    return {state->scheduler, state, Scheduler::Until, 0, std::move(w.ready)};
+}
+Routine::Join Routine::promise_type::await_transform(const RoutineHandle& h) {
+    auto target = h.state_.lock();
+    if (target && target->ended) target.reset();
+    return {std::move(target), state};
+}
+Routine::Join Routine::promise_type::await_transform(Routine&& child) {
+    RoutineHandle h = state->scheduler->start(std::move(child), state->owner);
+    return await_transform(h);
+}
+
+void Routine::Suspend::await_suspend(std::coroutine_handle<>) const {
+    scheduler->enqueue(state, kind, seconds, ready);
+}
+
+bool Routine::Join::await_ready() const noexcept { return !target; }
+void Routine::Join::await_suspend(std::coroutine_handle<>) const {
+    target->joiners.push_back(state->shared_from_this());
+}
+
+void Scheduler::setNow(uint64_t frame, double scaledTime, double realTime) {
+    frame_now_ = frame;
+    scaled_now_ = scaledTime;
+    real_now_ = realTime;
+}
+
+RoutineHandle Scheduler::start(Routine routine, Component* owner) {
+    auto state = std::make_shared<RoutineState>();
+    state->handle = routine.release();
+    state->scheduler = this;
+    state->owner = owner;
+    state->handle.promise().state = state.get();
+    ++live_;
+    if (owner) owner->adopt(state);
+    RoutineHandle handle(state);
+    resume(state);
+    return handle;
+}
+
+void Scheduler::enqueue(RoutineState* state, int kind, double seconds, std::function<bool()> ready) {
+    Entry e {0, ++seq_, frame_now_, state->token, state->shared_from_this(), std::move(ready)};
+    switch (kind) {
+    case Scaled: e.due = scaled_now_ + seconds; scaled_.push(std::move(e)); break;
+    case Real: e.due = real_now_ + seconds; real_.push(std::move(e)); break;
+    case Frame: frame_.push_back(std::move(e)); break;
+    case EndFrame: endFrame_.push_back(std::move(e)); break;
+    default: until_.push_back(std::move(e)); break;
+    }
+}
+
+void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
+    if (state->ended) return;
+    ++state->token;
+    state->running = true;
+    state->handle.resume();
+    state->running = false;
+    if (state->ended) { // cancelled during its own step
+        ++state->token;
+        state->handle.destroy();
+        state->handle = {};
+    } else if (state->handle.done()) {
+        finish(state);
+    }
+}
+
+void Scheduler::finish(const std::shared_ptr<RoutineState>& state) {
+    state->ended = true;
+    ++state->token;
+    state->handle.destroy();
+    state->handle = {};
+    --live_;
+    auto joiners = std::move(state->joiners);
+    for (auto& j : joiners) resume(j);
+}
+
+void Scheduler::cancel(const RoutineHandle& handle) {
+    if (auto s = handle.state_.lock()) cancel(s);
+}
+
+void Scheduler::cancel(const std::shared_ptr<RoutineState>& state) {
+    if (state->ended) return;
+    state->ended = true;
+    --live_;
+    if (!state->running) {
+        ++state->token;
+        state->handle.destroy();
+        state->handle = {};
+    }
+    // Those waiting on it go on next frame rather than inside the cancelling call.
+    for (auto& j : state->joiners)
+        if (!j->ended) frame_.push_back(Entry {0, ++seq_, frame_now_, j->token, j, {}});
+    state->joiners.clear();
+}
+
+void Scheduler::takeDue(Heap& heap, double now, uint64_t frame) {
+    scratch_.clear();
+    while (!heap.empty() && heap.top().due <= now + kTimeEpsilon) {
+        Entry e = std::move(const_cast<Entry&>(heap.top()));
+        heap.pop();
+        if (!fresh(e)) continue;
+        if (e.frame >= frame) scratch_.push_back(std::move(e)); // began this frame: not yet
+        else due_.push_back(std::move(e));
+    }
+    for (auto& e : scratch_) heap.push(std::move(e));
+}
+
+void Scheduler::runDue() {
+    due_.clear();
+    takeDue(scaled_, scaled_now_, frame_now_);
+    takeDue(real_, real_now_, frame_now_);
+    auto keepOrTake = [this](std::vector<Entry>& list, bool checkReady) {
+        std::size_t kept = 0;
+        for (auto& e : list) {
+            if (!fresh(e)) continue;
+            if (e.frame < frame_now_ && (!checkReady || e.ready())) due_.push_back(std::move(e));
+            else list[kept++] = std::move(e);
+        }
+        list.resize(kept);
+    };
+    keepOrTake(frame_, false);
+    keepOrTake(until_, true);
+    std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+    auto due = std::move(due_);
+    due_ = {};
+    for (auto& e : due)
+        if (fresh(e)) resume(e.state);
+    due.clear();
+    if (due_.capacity() < due.capacity()) due_ = std::move(due);
+}
+
+void Scheduler::runEndOfFrame() {
+    auto list = std::move(endFrame_);
+    endFrame_ = {};
+    for (auto& e : list)
+        if (fresh(e)) resume(e.state);
+    list.clear();
+    if (endFrame_.empty()) endFrame_ = std::move(list); // keep the capacity
+}
+
+} // namespace eng

@@ -1,0 +1,48 @@
+// Typed persistent key-value store: the shared state of the whole game.
+// A key holds one kind (int, long, float, string, bool); a key never written reads as 0, false or "".
+// Every set is durable at once. Failures of the backing file are logged and counted in `failures()`;
+// a store that cannot be opened is reported by the opener (see openSqliteStore) and never used.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+enum class StoreKind { Int, Long, Float, String, Bool };
+// "int", "long", "float", "string", "bool": the names the profile file stores.
+const char* kindName(StoreKind kind);
+// The kind of one of those names; empty for any other text.
+std::optional<StoreKind> kindFromName(std::string_view name);
+
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual int getInt(std::string_view key) const = 0;
+    virtual int64_t getLong(std::string_view key) const = 0;
+    virtual float getFloat(std::string_view key) const = 0;
+    virtual std::string getString(std::string_view key) const = 0;
+    virtual bool getBool(std::string_view key) const = 0;
+
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setLong(std::string_view key, int64_t value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual void setBool(std::string_view key, bool value) = 0;
+
+    virtual bool hasKey(std::string_view key) const = 0;
+    // The kind the key was last written with; empty for a missing key.
+    virtual std::optional<StoreKind> kindOf(std::string_view key) const = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+    virtual void deleteAll() = 0;
+    virtual std::vector<std::string> keys() const = 0;
+
+    // Writes or reads that failed in the backing file since opening (0 for a healthy store).
+    virtual int failures() const = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,203 @@
+#include "engine/world.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace eng {
+
+World::World() = default;
+
+World::~World() {
+    // Routine frames may hold guards that touch components: end them while everything still exists.
+    for (Component* c : components_) c->stopAllRoutines();
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->doomed_) destroy(o.get());
+    performDestroys();
+}
+
+Object& World::create(std::string name, Object* parent) {
+    objects_.push_back(std::unique_ptr<Object>(new Object(*this, std::move(name))));
+    Object& o = *objects_.back();
+    if (parent) o.setParent(parent);
+    return o;
+}
+
+void World::registerComponent(Component* c) {
+    components_.push_back(c);
+    if (building_ > 0) {
+        pendingAwake_.push_back(c);
+        return;
+    }
+    if (c->object_->activeInHierarchy()) {
+        c->awoken_ = true;
+        c->awake();
+        c->refreshEnabled();
+    }
+}
+
+void World::flushAwake() {
+    while (!pendingAwake_.empty()) {
+        auto list = std::move(pendingAwake_);
+        pendingAwake_.clear();
+        for (Component* c : list) {
+            if (c->doomed_ || c->awoken_ || !c->object_->activeInHierarchy()) continue;
+            c->awoken_ = true;
+            c->awake();
+            c->refreshEnabled();
+        }
+    }
+}
+
+void World::build(const std::function<void()>& build) {
+    ++building_;
+    build();
+    if (--building_ == 0) flushAwake();
+}
+
+void World::registerTemplate(std::string name, Builder build) {
+    templates_[std::move(name)] = Template {std::move(build), {}};
+}
+
+void World::modifyTemplate(std::string_view name, Builder change) {
+    auto it = templates_.find(std::string(name));
+    if (it == templates_.end()) {
+        log::warn("no template \"" + std::string(name) + "\" to modify");
+        return;
+    }
+    it->second.changes.push_back(std::move(change));
+}
+
+bool World::hasTemplate(std::string_view name) const { return templates_.count(std::string(name)) > 0; }
+
+Object* World::instantiate(std::string_view templateName, Object* parent) {
+    auto it = templates_.find(std::string(templateName));
+    if (it == templates_.end()) {
+        log::error("no template \"" + std::string(templateName) + "\"");
+        return nullptr;
+    }
+    Object* root = nullptr;
+    const Template& t = it->second;
+    build([&] {
+        root = &create(std::string(templateName) + "(Clone)", parent);
+        t.build(*root);
+        for (const auto& change : t.changes) change(*root);
+    });
+    return root;
+}
+
+Object* World::findImpl(std::string_view path, bool includeInactive) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view {} : path.substr(slash + 1);
+    for (const auto& o : objects_) {
+        if (o->doomed_ || o->name_ != head) continue;
+        Object* found = rest.empty() ? o.get() : o->child(rest);
+        if (found && (includeInactive || found->activeInHierarchy())) return found;
+    }
+    return nullptr;
+}
+
+Object* World::find(std::string_view nameOrPath) const { return findImpl(nameOrPath, false); }
+Object* World::findAny(std::string_view nameOrPath) const { return findImpl(nameOrPath, true); }
+
+std::vector<Object*> World::findAllByTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (!o->doomed_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+void World::doom(Component* c) {
+    if (c->doomed_) return;
+    c->stopAllRoutines();
+    c->doomed_ = true;
+    c->retire();
+}
+
+void World::doom(Object* o) {
+    o->doomed_ = true;
+    o->retire();
+    for (auto& c : o->components_) doom(c.get());
+    for (Object* ch : o->children_) doom(ch);
+}
+
+void World::destroy(Object* object) {
+    if (!object || object->doomed_) return;
+    // Its components see onDisable at the deferred destroy, so remember who was on.
+    doom(object);
+    object->detachFromParent();
+    doomedObjects_.push_back(object);
+}
+
+void World::destroy(Component* component) {
+    if (!component || component->doomed_) return;
+    doom(component);
+    doomedComponents_.push_back(component);
+}
+
+void World::finalize(Component* c) {
+    if (c->on_) {
+        c->on_ = false;
+        c->onDisable();
+    }
+    if (c->awoken_) c->onDestroy();
+}
+
+void World::performDestroys() {
+    while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
+        auto objects = std::move(doomedObjects_);
+        auto comps = std::move(doomedComponents_);
+        doomedObjects_.clear();
+        doomedComponents_.clear();
+        std::function<void(Object*)> visit = [&](Object* o) {
+            for (auto& c : o->components_) finalize(c.get());
+            for (Object* ch : o->children_) visit(ch);
+        };
+        for (Object* o : objects) visit(o);
+        for (Component* c : comps) finalize(c);
+        std::erase_if(components_, [](Component* c) { return c->doomed_; });
+        std::erase_if(pendingAwake_, [](Component* c) { return c->doomed_; });
+        for (Component* c : comps)
+            if (!c->object_->doomed_)
+                std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
+        std::erase_if(objects_, [](const auto& o) { return o->doomed_; });
+    }
+}
+
+void World::setPaused(bool paused) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && c->isActiveAndEnabled()) c->onApplicationPause(paused);
+    }
+}
+
+void World::step(double dt) {
+    if (dt < 0) dt = 0;
+    time_.frameCount++;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+    time_.realtimeSinceStartup = time_.unscaledTime;
+    scheduler_.setNow(time_.frameCount, time_.time, time_.unscaledTime);
+    input_.beginFrame();
+
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->update();
+    }
+    scheduler_.runDue();
+    scheduler_.runEndOfFrame();
+    performDestroys();
+}
+
+} // namespace eng

@@ -1,0 +1,140 @@
+// The world: the scene tree, templates, the frame loop and clock, routines, input and the services the game
+// reaches through the engine (store, web, sound, platform, settings, random source).
+//
+// One frame, `step(dt)`: advance the clocks; snapshot input; start() every component not started yet; update()
+// every active-and-enabled component in creation order; resume the routines whose waits are over (in the
+// order they began waiting); resume the end-of-frame waits; perform the deferred destroys.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/routine.h"
+
+namespace eng {
+
+class Store;
+class WebClient;
+class SoundPool;
+class Platform;
+struct Settings;
+class SocialSdk;
+class PushService;
+class AdService;
+
+struct Time {
+    double deltaTime = 0;          // scaled duration of this frame
+    double unscaledDeltaTime = 0;  // real duration of this frame
+    double time = 0;               // scaled time since start
+    double unscaledTime = 0;       // real time since start
+    double realtimeSinceStartup = 0;
+    uint64_t frameCount = 0;
+    float timeScale = 1;
+    int targetFrameRate = 60;
+};
+
+// Services the world hands to the game; each may be missing (nullptr) in a test that does not need it.
+struct Services {
+    Store* store = nullptr;
+    WebClient* web = nullptr;
+    SoundPool* sound = nullptr;
+    Platform* platform = nullptr;
+    const Settings* settings = nullptr;
+    SocialSdk* social = nullptr;
+    PushService* push = nullptr;
+    AdService* ads = nullptr;
+    std::string dataFolder;
+};
+
+class World {
+public:
+    using Builder = std::function<void(Object& root)>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // A new active object named `name` under `parent` (nullptr: at the root).
+    Object& create(std::string name, Object* parent = nullptr);
+    // Marks the object and everything below it destroyed: from now on it is not found and its handles read
+    // empty; its routines are cancelled; onDisable/onDestroy run and memory is freed at the end of the frame.
+    void destroy(Object* object);
+    void destroy(Component* component);
+
+    // The first active object (in creation order) with that name, or the path "A/B" (A anywhere, B below
+    // it). nullptr if none. findAny also finds inactive objects.
+    Object* find(std::string_view nameOrPath) const;
+    Object* findAny(std::string_view nameOrPath) const;
+    template <class T>
+    T* findComponent(std::string_view nameOrPath) const {
+        Object* o = find(nameOrPath);
+        return o ? o->get<T>() : nullptr;
+    }
+    std::vector<Object*> findAllByTag(std::string_view tag) const;
+
+    // Templates: the code equivalent of editor prefabs. A clone is named "<template>(Clone)".
+    void registerTemplate(std::string name, Builder build);
+    // A change made to every later clone of the template (a template edited while the game runs).
+    void modifyTemplate(std::string_view name, Builder change);
+    bool hasTemplate(std::string_view name) const;
+    // Builds a clone under `parent`; awake/onEnable of its components run after the whole tree is built.
+    // nullptr (logged) for an unknown template.
+    Object* instantiate(std::string_view templateName, Object* parent = nullptr);
+    // Runs `build` with awake/onEnable deferred until it returns, as for a clone (scene building).
+    void build(const std::function<void()>& build);
+
+    void step(double dt);
+    const Time& time() const { return time_; }
+    void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    void setTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+    // Sends onApplicationPause to every active component.
+    void setPaused(bool paused);
+
+    Input& input() { return input_; }
+    Vec2 screenSize() const { return input_.screenSize(); }
+    Random& random() { return random_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
+
+    std::size_t objectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+
+private:
+    friend class Object;
+    friend class Component;
+    struct Template {
+        Builder build;
+        std::vector<Builder> changes;
+    };
+    Object* findImpl(std::string_view path, bool includeInactive) const;
+    void doom(Object* o);
+    void doom(Component* c);
+    void performDestroys();
+    static void finalize(Component* c);
+    void registerComponent(Component* c);
+    void flushAwake();
+
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Object*> doomedObjects_;
+    std::vector<Component*> doomedComponents_;
+    std::vector<Component*> pendingAwake_;
+    int building_ = 0;
+    std::unordered_map<std::string, Template> templates_;
+    Time time_;
+    Input input_;
+    Random random_;
+    Scheduler scheduler_;
+    Services services_;
+};
+
+} // namespace eng

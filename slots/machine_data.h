@@ -1,0 +1,124 @@
+// The slot machines' own data: the symbol, group and machine records (the machine-data fields of `DATA`),
+// their loader from readable JSON with the start-up check of every constraint the draw and the evaluation rely
+// on, and the fifteen built-in machines, whose files are embedded into the binary at build time.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slots {
+
+constexpr int MAX_REELS = 5;
+constexpr int MAX_SYMBOLS = 16;
+constexpr int MAX_LINES = 20;
+constexpr int WAYS_243 = 243;
+constexpr int BET_STEPS = 22;
+constexpr int MACHINE_COUNT = 15;
+
+// Symbol kinds (`SYMBOL`.`MODO`); GROUP_2 is known to the rules page only.
+enum class KIND : uint8_t { NORMAL, WILD, SCATTER, SCATTER_GLOBAL, FREESPIN, FREESPIN_WILD, BONUS, GROUP_1, GROUP_2 };
+
+// Feature modes (`DATA`.`TIPO_FREESPIN`); any other text plays plain free spins.
+enum class MODE : uint8_t { PLAIN, JACKPOT, INCOGNITA, INCREMENTO, MANTENER, RESPIN, PROGRES, COLOR, DOBLE };
+
+enum class REEL_KIND : uint8_t { DRUM = 1, DIGITAL = 2 };
+
+KIND kindFromText(std::string_view text, bool& ok);
+std::string_view kindText(KIND kind);
+MODE modeFromText(std::string_view text);
+
+struct COLOUR {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+struct SYMBOL {
+    std::string NOMBRE;
+    int ID = 0;
+    int SILUETA = 0;
+    std::array<int, MAX_REELS> FRECUENCIA {};  // weight per reel; entries past N_REELS stay 0
+    std::array<bool, MAX_REELS> APARECE {};    // on that reel at all
+    bool OCULTO_IN_BONUS = false;
+    int SINPREMIO = 0;
+    bool APARECE_ONE_FOR_REEL = false;
+    bool TENSION = false;
+    KIND MODO = KIND::NORMAL;
+    int MULTIPLICADOR = 0;
+    bool MULTIPLICADOR_FIJO = false;
+    std::vector<float> PREMIOS;
+    std::vector<float> LINEAPREMIOS;
+    std::array<bool, 2> ASOCIACION {};
+    int COLOR = 0;
+    int SONIDO = 0;
+    int ORDENPAY = 0;
+};
+
+struct SYMBOL_GROUP {
+    std::string NOMBRE;
+    int ID = 0;
+    std::vector<float> PREMIOS;
+    int ORDENPAY = 0;
+};
+
+// The record's machine data. The scene part of `DATA` (templates, objects, sprites) is built on top of it.
+struct MACHINE_DATA {
+    int ID = 0;
+    std::string NAME;
+    int N_REELS = 3;
+    int N_LINES = 1;
+    int N_SYMBOL = 0;
+    REEL_KIND TIPO_REEL = REEL_KIND::DRUM;  // the reel template's kind, the same on every reel
+    std::array<bool, BET_STEPS> MI_DENOM {}; // true = step not offered
+    std::string TIPO_FREESPIN;
+    MODE FEATURE = MODE::PLAIN;             // TIPO_FREESPIN read once
+    int LIMITFREESPIN = 1;
+    int HUECO = 0;
+    float ANY_COM_WIN = 0;
+    std::array<float, 2> WIN_ASOCIACION {};
+    std::array<int, MAX_REELS> RATE_FREE {};
+    COLOUR COLOR_TORNEO, COLOR_LINEPAY, COLOR_BOTONERA, COLOR_TEXTOS_BOTONERA, COLOR_REEL_EMOCION;
+    float BONUS_PORCENTAJE = 0;
+    bool BONUS_for_3 = false;
+    bool BONUS = false;
+    std::string SONIDOS_SPIN;
+    std::string SIMBOLOS_DEFINIDOS;
+    std::vector<SYMBOL> SYMBOLOS;
+    std::vector<SYMBOL_GROUP> GRUPOS;
+
+    bool isWays() const { return N_LINES == WAYS_243; }
+    bool isDigital() const { return TIPO_REEL == REEL_KIND::DIGITAL; }
+};
+
+// `RATE_FREE`: per reel, the summed weight of the symbols hidden in free spins, present on the reel or not.
+void computeRATE_FREE(MACHINE_DATA& machine);
+
+// Outcome of reading one machine file. On failure `error` names the machine and the field.
+struct MachineLoad {
+    bool ok = false;
+    MACHINE_DATA machine;
+    std::string error;
+};
+
+// Reads one machine from its JSON text and checks it (checkMachine). Never throws.
+MachineLoad loadMachine(std::string_view json);
+
+// Every constraint the draw and the evaluation rely on. Returns "" when the record holds, else the first
+// broken one as `machine N: FIELD: why`.
+std::string checkMachine(const MACHINE_DATA& machine);
+
+// The fifteen built-in machines, ids 1 to 15 at index id - 1.
+struct MachineSet {
+    bool ok = false;
+    std::vector<MACHINE_DATA> machines;
+    std::string error;
+};
+
+// Loads and checks the embedded machine files. Not ok when any is refused or an id is missing or doubled;
+// start-up stops on that.
+MachineSet loadBuiltInMachines();
+
+// The built-in set, loaded once; asserts that it loaded (the start-up check has passed before play).
+const std::vector<MACHINE_DATA>& builtInMachines();
+
+} // namespace slots

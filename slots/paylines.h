@@ -1,0 +1,45 @@
+// The payline tables: twenty five-reel lines and nine three-reel lines as row-code texts ("1-1-1-1-1", row 0
+// top, 1 middle, 2 bottom), decoded rows for the evaluation, and the local positions of the line objects.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace slots {
+
+// Payline n of the twenty-line table at index n - 1.
+inline constexpr std::array<std::string_view, 20> LINES_20 {
+    "1-1-1-1-1", "0-0-0-0-0", "2-2-2-2-2", "0-1-2-1-0", "2-1-0-1-2", "0-0-1-2-2", "2-2-1-0-0",
+    "1-0-1-2-1", "1-2-1-0-1", "0-1-1-1-2", "2-1-1-1-0", "1-0-0-1-2", "1-2-2-1-0", "1-1-0-1-2",
+    "1-1-2-1-0", "0-0-1-2-1", "2-2-1-0-1", "1-0-1-2-2", "1-2-1-0-0", "0-0-0-1-2"};
+
+// Payline n of the nine-line table at index n - 1; a machine with N lines plays lines 1 to N.
+inline constexpr std::array<std::string_view, 9> LINES_9 {"1-1-1", "0-0-0", "2-2-2", "0-1-2", "2-1-0",
+                                                         "1-0-1", "1-2-1", "0-1-0", "2-1-2"};
+
+// Rows of one payline, reel 1 first; reels past the code's length read -1.
+struct LINE_ROWS {
+    std::array<int8_t, 5> row {-1, -1, -1, -1, -1};
+};
+
+constexpr LINE_ROWS decodeLine(std::string_view code) {
+    LINE_ROWS out;
+    int reel = 0;
+    for (char c : code)
+        if (c >= '0' && c <= '2' && reel < 5) out.row[reel++] = int8_t(c - '0');
+    return out;
+}
+
+// The line table a machine with `lineCount` lines uses (20 or the nine-line table); n from 1.
+// Returns the code text, or "" for a line the table does not have.
+std::string_view lineCode(int lineCount, int n);
+// Decoded rows of the same line; all -1 for a line the table does not have.
+LINE_ROWS lineRows(int lineCount, int n);
+
+struct LINE_POSITION {
+    float x = 0, y = 0, z = 0;
+};
+// Local position of payline object n (from 1) on a machine with `lineCount` lines.
+LINE_POSITION linePosition(int lineCount, int n);
+
+} // namespace slots

@@ -1,0 +1,46 @@
+// Symbol weights texts ("FREQ_" + machine id): the strict parser of this outside input, the step that applies
+// a parsed text to a machine record, and the first-run default texts with their versions.
+//
+// Form: blank percentage, then "&" and one entry per symbol: id, then "-" and one weight per reel from reel 1.
+// A symbol listed twice keeps the later entry; a short entry sets only its first reels.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "slots/machine_data.h"
+
+namespace slots {
+
+struct WEIGHT_ENTRY {
+    int symbol = 0;
+    std::vector<int> weights; // reel 1 first, at most the machine's reel count
+};
+
+struct WeightsParse {
+    bool ok = false;
+    int HUECO = 0;
+    std::vector<WEIGHT_ENTRY> entries; // in text order
+    std::string error;                 // why it was refused
+};
+
+// Parses a weights text for a machine of `symbols` symbols on `reels` reels. Refuses (ok false, error set) a
+// part that is empty or not a decimal whole number, a negative or too large number (above 1,000,000), a
+// percentage above 100, a symbol id outside the list and more weights than reels.
+WeightsParse parseWeights(std::string_view text, int symbols, int reels);
+
+// Applies the text stored under `key` to the record: weights, `HUECO` and `RATE_FREE`. A refused text leaves
+// the record as it was and logs `weights text for FREQ_7 refused: ...`. Returns whether it applied.
+bool applyWeights(MACHINE_DATA& machine, std::string_view text);
+
+struct DEFAULT_WEIGHTS {
+    int id;
+    std::string_view text;
+    int version;
+};
+
+// First-run "FREQ_1".."FREQ_15" texts and their "FREQ_n_V" versions, machine id n at index n - 1.
+extern const std::array<DEFAULT_WEIGHTS, MACHINE_COUNT> FREQ_DEFAULTS;
+
+} // namespace slots

@@ -1,0 +1,251 @@
+// The profile's start: a fresh install is wiped and gets every first-run value, an older profile gets exactly
+// the upgrade keys, a current one only the clock, and a failing store is never taken for a fresh install.
+// Also the statistics reset, the language table and the clamped reads of table indexes.
+#include "backend/country_codes.h"
+#include "backend/profile_catalogue.h"
+#include "engine/log.h"
+#include "engine/memory_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using backend::FirstRun;
+using backend::ProfileKey;
+using backend::ProfileStart;
+using eng::StoreKind;
+
+const economy::DateTime DEVICE_NOW = economy::makeDateTime({2026, 3, 7, 16, 5, 9}).value();
+const backend::DeviceFacts DEVICE {"device-42", "Spanish"};
+
+// Every key as "kind=value", to compare whole stores.
+std::map<std::string, std::string> snapshot(const eng::Store& store)
+{
+    std::map<std::string, std::string> out;
+    for (const std::string& key : store.keys()) {
+        switch (*store.kindOf(key)) {
+        case StoreKind::Int: out[key] = "int=" + std::to_string(store.getInt(key)); break;
+        case StoreKind::Long: out[key] = "long=" + std::to_string(store.getLong(key)); break;
+        case StoreKind::Float: out[key] = "float=" + std::to_string(store.getFloat(key)); break;
+        case StoreKind::String: out[key] = "string=" + store.getString(key); break;
+        case StoreKind::Bool: out[key] = std::string("bool=") + (store.getBool(key) ? "true" : "false"); break;
+        }
+    }
+    return out;
+}
+
+// Keys whose entry differs between two snapshots, with the new entry ("" when removed).
+std::map<std::string, std::string> changes(const std::map<std::string, std::string>& before,
+                                           const std::map<std::string, std::string>& after)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& [key, entry] : after)
+        if (auto it = before.find(key); it == before.end() || it->second != entry)
+            out[key] = entry;
+    for (const auto& [key, entry] : before)
+        if (!after.contains(key))
+            out[key] = "";
+    return out;
+}
+
+// A profile of a player who has played for a while.
+void writeOlderProfile(eng::Store& store)
+{
+    store.setInt("SESION", 12);
+    store.setLong("BALANCE", 123'456);
+    store.setInt("TUTO", 1);
+    store.setInt("INVITAR", 1);
+    store.setInt("ANUNCIOS", 9);
+    store.setString("FREQ_7", "40&0-1-2-3");
+    store.setInt("FREQ_7_V", 99);
+    store.setInt("L_SPIN_3", 50);
+    store.setLong("EVENT_PARAM1_L", 5);
+}
+
+TEST(FirstRunProfile, WipesStrayKeysAndWritesEveryFirstRunValue)
+{
+    eng::MemoryStore store;
+    store.setInt("STRAY", 1);
+    store.setLong("BALANCE", 5);
+    store.setInt("EVENT_PARAM1", 7);
+    store.setString("HOY_TIME", "1/1/2020 1:00:00 PM");
+    eng::Random random(2026);
+
+    ASSERT_EQ(backend::startProfile(store, random, DEVICE_NOW, DEVICE), ProfileStart::FreshInstall);
+
+    std::set<std::string> expectedKeys;
+    for (const ProfileKey& row : backend::profileCatalogue()) {
+        SCOPED_TRACE(std::string(row.key));
+        const bool written = row.firstRun != FirstRun::NotWritten && row.firstRun != FirstRun::AtStart;
+        ASSERT_EQ(store.hasKey(row.key), written);
+        if (!written)
+            continue;
+        expectedKeys.insert(std::string(row.key));
+        ASSERT_EQ(store.kindOf(row.key), row.kind);
+        switch (row.firstRun) {
+        case FirstRun::Avatar: EXPECT_TRUE(store.getInt(row.key) >= 2 && store.getInt(row.key) <= 29); break;
+        case FirstRun::Locale: EXPECT_EQ(store.getString(row.key), "XX_ES"); break;
+        case FirstRun::DeviceId: EXPECT_EQ(store.getString(row.key), "device-42"); break;
+        default:
+            switch (row.kind) {
+            case StoreKind::Int: EXPECT_EQ(store.getInt(row.key), row.number); break;
+            case StoreKind::Long: EXPECT_EQ(store.getLong(row.key), row.number); break;
+            case StoreKind::Float: EXPECT_EQ(store.getFloat(row.key), row.number); break;
+            case StoreKind::String: EXPECT_EQ(store.getString(row.key), row.text); break;
+            case StoreKind::Bool: EXPECT_EQ(store.getBool(row.key), row.number != 0); break;
+            }
+        }
+    }
+    const std::vector<std::string> keys = store.keys();
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), expectedKeys) << "a key outside the catalogue";
+    EXPECT_EQ(store.getString("HOY_TIME"), "null");
+    EXPECT_EQ(store.getLong("BALANCE"), 1000);
+    EXPECT_EQ(store.failures(), 0);
+}
+
+TEST(FirstRunProfile, AvatarCoversTwoToTwentyNineAndNothingElse)
+{
+    std::set<int> seen;
+    for (uint64_t seed = 1; seed <= 400; ++seed) {
+        eng::MemoryStore store;
+        eng::Random random(seed);
+        backend::CREAR_PREFPLAYER(store, random, DEVICE);
+        seen.insert(store.getInt("USER_AVATAR"));
+    }
+    EXPECT_EQ(*seen.begin(), 2);
+    EXPECT_EQ(*seen.rbegin(), 29);
+    EXPECT_EQ(seen.size(), 28u);
+}
+
+TEST(FirstRunProfile, DoesNothingWhenASessionExists)
+{
+    eng::MemoryStore store;
+    store.setInt("SESION", 1);
+    eng::Random random(1);
+    backend::CREAR_PREFPLAYER(store, random, DEVICE);
+    EXPECT_EQ(store.keys(), std::vector<std::string> {"SESION"});
+}
+
+TEST(ProfileStartTest, OlderAndCurrentProfilesChangeOnlyTheirKeys)
+{
+    const std::string clock = "string=2026-03-07 16:05:09";
+    const struct {
+        const char* name;
+        bool hasVersion;
+        bool hasParamLong;
+        ProfileStart result;
+        std::map<std::string, std::string> changed;
+    } cases[] = {
+        {"older", false, true, ProfileStart::Upgraded,
+         {{"VERSION_2", "bool=true"}, {"INVITAR", "int=0"}, {"ANUNCIOS", "int=0"}, {"TUTO", "int=3"},
+          {"HOY_TIME", clock}}},
+        {"current", true, true, ProfileStart::Current, {{"HOY_TIME", clock}}},
+        {"current, mission parameter of the older int", true, false, ProfileStart::Current,
+         {{"HOY_TIME", clock}, {"EVENT_PARAM1_L", "long=8"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::MemoryStore store;
+        writeOlderProfile(store);
+        store.setInt("EVENT_PARAM1", 8);
+        if (c.hasVersion)
+            store.setBool("VERSION_2", true);
+        if (!c.hasParamLong)
+            store.deleteKey("EVENT_PARAM1_L");
+        const auto before = snapshot(store);
+        eng::Random random(1);
+        EXPECT_EQ(backend::startProfile(store, random, DEVICE_NOW, DEVICE), c.result);
+        EXPECT_EQ(changes(before, snapshot(store)), c.changed);
+    }
+}
+
+TEST(ProfileStartTest, FailingStoreIsNeverWipedForAFreshInstall)
+{
+    eng::MemoryStore store;
+    writeOlderProfile(store);
+    store.deleteKey("SESION"); // as a damaged file would answer
+    const auto before = snapshot(store);
+    eng::log::Capture log;
+    store.failWrites(true); // one failure since opening; later writes work again, so a wipe would succeed
+    store.setInt("PROBE", 1);
+    store.failWrites(false);
+    eng::Random random(1);
+
+    EXPECT_EQ(backend::startProfile(store, random, DEVICE_NOW, DEVICE), ProfileStart::Untrusted);
+    auto after = snapshot(store);
+    after.erase("HOY_TIME");
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(log.contains("not taken for a fresh install"));
+}
+
+TEST(StatisticsReset, WritesExactlyThePerMachineCounters)
+{
+    eng::MemoryStore store;
+    store.setInt("KENO_SPIN", 4);
+    store.setInt("L_SPIN_7", 30);
+    store.setFloat("L_WIN_15", 2.5f);
+    backend::REINICIARRATE(store);
+
+    std::map<std::string, std::string> expected = {{"KENO_SPIN", "int=4"}};
+    for (int n = 1; n <= 15; ++n) {
+        expected["L_SPIN_" + std::to_string(n)] = "int=0";
+        expected["L_WIN_" + std::to_string(n)] = "float=" + std::to_string(0.0f);
+    }
+    EXPECT_EQ(snapshot(store), expected);
+}
+
+TEST(Catalogue, WeightTextsHaveOneWeightPerReel)
+{
+    // Reel counts of the fifteen machines: 2 has four reels, 5 and 9 five, the others three.
+    const int reels[16] = {0, 3, 4, 3, 3, 5, 3, 3, 3, 5, 3, 3, 3, 3, 3, 3};
+    for (int n = 1; n <= 15; ++n) {
+        const ProfileKey* row = backend::findProfileKey("FREQ_" + std::to_string(n));
+        ASSERT_NE(row, nullptr) << n;
+        ASSERT_NE(backend::findProfileKey("FREQ_" + std::to_string(n) + "_V"), nullptr) << n;
+        std::string_view text = row->text;
+        size_t entries = 0;
+        for (size_t amp = text.find('&'); amp != std::string_view::npos; amp = text.find('&', amp + 1)) {
+            const std::string_view entry = text.substr(amp + 1, text.find('&', amp + 1) - amp - 1);
+            EXPECT_EQ(std::count(entry.begin(), entry.end(), '-'), reels[n]) << "FREQ_" << n << ": " << entry;
+            ++entries;
+        }
+        EXPECT_GT(entries, 0u) << n;
+    }
+}
+
+TEST(CountryCodes, SystemLanguageToCode)
+{
+    const struct { const char* language; const char* code; } cases[] = {
+        {"Spanish", "ES"}, {"Dutch", "BE"}, {"Catalan", "ES"}, {"Basque", "US"}, {"English", "US"},
+        {"ChineseSimplified", "CN"}, {"Chinese Traditional", "CN"}, {"Serbo-Croatian", "US"},
+        {"ukrainian", "UA"}, {"Klingon", "US"}, {"", "US"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(backend::ToCountryCode(c.language), c.code) << c.language;
+}
+
+TEST(IndexKeys, ReadsAreClampedAndRepaired)
+{
+    const struct { const char* key; int stored; int read; } cases[] = {
+        {"DENOM", 40, 21}, {"DENOM", -3, 0}, {"DENOM", 21, 21}, {"FREEPLAY_DENOM", 22, 21},
+        {"VIP", 9, 8}, {"VIP", 8, 8}, {"RACHA_DIARY", 10, 9}, {"RACHA_DIARY", -1, 0},
+    };
+    for (const auto& c : cases) {
+        eng::MemoryStore store;
+        store.setInt(c.key, c.stored);
+        eng::log::Capture log;
+        EXPECT_EQ(backend::readIndexKey(store, c.key), c.read) << c.key << " " << c.stored;
+        EXPECT_EQ(store.getInt(c.key), c.read) << c.key;
+        EXPECT_EQ(log.contains(std::string("\"") + c.key + "\" holds"), c.stored != c.read) << c.key;
+    }
+    eng::MemoryStore empty;
+    EXPECT_EQ(backend::readIndexKey(empty, "DENOM"), 0);
+    EXPECT_FALSE(empty.hasKey("DENOM"));
+}
+
+} // namespace

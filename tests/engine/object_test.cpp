@@ -1,0 +1,160 @@
+// Scene objects: lifecycle order, find by name and path, templates, deferred destroy and empty handles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "tests/support/test_world.h"
+
+using testing_world::TestWorld;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+struct Life : eng::Component {
+    std::string id;
+    explicit Life(std::string i = "c") : id(std::move(i)) {}
+    void awake() override { g_log.push_back(id + ".awake"); }
+    void onEnable() override { g_log.push_back(id + ".enable"); }
+    void start() override { g_log.push_back(id + ".start"); }
+    void update() override { g_log.push_back(id + ".update"); }
+    void onDisable() override { g_log.push_back(id + ".disable"); }
+    void onDestroy() override { g_log.push_back(id + ".destroy"); }
+    void onApplicationPause(bool p) override { g_log.push_back(id + (p ? ".pause" : ".resume")); }
+};
+
+struct Peer : eng::Component {
+    bool sawSibling = false;
+    void awake() override { sawSibling = object().world().find("ROOT/SIBLING") != nullptr; }
+};
+
+using Log = std::vector<std::string>;
+
+} // namespace
+
+TEST(Objects, LifecycleInOrder) {
+    g_log.clear();
+    TestWorld tw;
+    eng::Object& o = tw.world.create("O");
+    o.add<Life>();
+    tw.frames(2);
+    o.setActive(false);
+    o.setActive(true);
+    tw.world.setPaused(true);
+    tw.world.setPaused(false);
+    tw.world.destroy(&o);
+    EXPECT_EQ(g_log, (Log {"c.awake", "c.enable", "c.start", "c.update", "c.update", "c.disable", "c.enable",
+                           "c.pause", "c.resume"}));
+    tw.frames(1);
+    EXPECT_EQ(g_log.back(), "c.destroy");
+    EXPECT_EQ(g_log[g_log.size() - 2], "c.disable");
+}
+
+TEST(Objects, AwakeWaitsForFirstActivation) {
+    g_log.clear();
+    TestWorld tw;
+    eng::Object& parent = tw.world.create("P");
+    parent.setActive(false);
+    eng::Object& o = tw.world.create("O", &parent);
+    o.add<Life>();
+    tw.frames(1);
+    EXPECT_TRUE(g_log.empty());
+    parent.setActive(true);
+    EXPECT_EQ(g_log, (Log {"c.awake", "c.enable"}));
+}
+
+TEST(Objects, FindByNameAndPathActiveOnlyUnlessAsked) {
+    TestWorld tw;
+    eng::Object& dm = tw.world.create("DATA_MACHINE");
+    eng::Object& block = tw.world.create("BLOCK", &dm);
+    eng::Object& deep = tw.world.create("LIGHT", &block);
+    struct Row {
+        const char* query;
+        eng::Object* expected;
+    };
+    const Row rows[] = {
+        {"DATA_MACHINE", &dm},       {"DATA_MACHINE/BLOCK", &block}, {"DATA_MACHINE/BLOCK/LIGHT", &deep},
+        {"BLOCK/LIGHT", &deep},      {"DATA_MACHINE/LIGHT", nullptr}, {"NOPE", nullptr},
+    };
+    for (const auto& r : rows) EXPECT_EQ(tw.world.find(r.query), r.expected) << r.query;
+    block.setActive(false);
+    EXPECT_EQ(tw.world.find("DATA_MACHINE/BLOCK/LIGHT"), nullptr);
+    EXPECT_EQ(tw.world.findAny("DATA_MACHINE/BLOCK/LIGHT"), &deep);
+}
+
+TEST(Objects, DestroyIsDeferredButInvisibleAtOnceAndHandlesReadEmpty) {
+    g_log.clear();
+    TestWorld tw;
+    eng::Object& o = tw.world.create("GONE");
+    eng::Object& child = tw.world.create("KID", &o);
+    auto& life = child.add<Life>();
+    eng::Handle<eng::Object> ho(&o);
+    eng::Handle<Life> hc(&life);
+    tw.world.destroy(&o);
+    EXPECT_EQ(tw.world.find("GONE"), nullptr);
+    EXPECT_EQ(tw.world.findAny("KID"), nullptr);
+    EXPECT_FALSE(ho);
+    EXPECT_FALSE(hc);
+    EXPECT_EQ(child.name(), "KID"); // memory still there until the end of the frame
+    EXPECT_EQ(tw.world.objectCount(), 2u);
+    tw.frames(1);
+    EXPECT_EQ(tw.world.objectCount(), 0u);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "c.update"), 0);
+}
+
+TEST(Objects, DestroyingOneComponentKeepsTheObject) {
+    TestWorld tw;
+    eng::Object& o = tw.world.create("O");
+    auto& life = o.add<Life>("x");
+    tw.world.destroy(&life);
+    EXPECT_EQ(o.get<Life>(), nullptr);
+    tw.frames(1);
+    EXPECT_EQ(tw.world.find("O"), &o);
+}
+
+TEST(Objects, TemplatesCloneWithSuffixAndAwakeAfterTheWholeTree) {
+    TestWorld tw;
+    tw.world.registerTemplate("ROOM_XL", [](eng::Object& root) {
+        eng::Object& a = root.world().create("A", &root);
+        a.add<Peer>(); // built before its sibling
+        root.world().create("SIBLING", &root);
+    });
+    eng::Object* clone = tw.world.instantiate("ROOM_XL");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->name(), "ROOM_XL(Clone)");
+    tw.world.modifyTemplate("ROOM_XL", [](eng::Object& root) { root.tag = "changed"; });
+    eng::Object* second = tw.world.instantiate("ROOM_XL", clone);
+    EXPECT_EQ(second->tag, "changed");
+    EXPECT_EQ(second->parent(), clone);
+    EXPECT_EQ(tw.world.instantiate("MISSING"), nullptr);
+}
+
+TEST(Objects, TemplateComponentsSeeTheWholeTreeInAwake) {
+    TestWorld tw;
+    tw.world.registerTemplate("ROOT", [](eng::Object& root) {
+        root.setName("ROOT");
+        root.world().create("A", &root).add<Peer>();
+        root.world().create("SIBLING", &root);
+    });
+    eng::Object* clone = tw.world.instantiate("ROOT");
+    EXPECT_TRUE(clone->child("A")->get<Peer>()->sawSibling);
+}
+
+TEST(Objects, WorldPoseComposesParents) {
+    TestWorld tw;
+    eng::Object& p = tw.world.create("P");
+    p.transform.position = {10, 0, 0};
+    p.transform.rotation = {0, 0, 90};
+    p.transform.scale = {2, 2, 2};
+    eng::Object& c = tw.world.create("C", &p);
+    c.transform.position = {1, 0, 0};
+    eng::Vec3 w = c.worldPosition();
+    EXPECT_NEAR(w.x, 10, 1e-5);
+    EXPECT_NEAR(w.y, 2, 1e-5);
+    c.setWorldPosition({0, 0, 0});
+    w = c.worldPosition();
+    EXPECT_NEAR(w.x, 0, 1e-5);
+    EXPECT_NEAR(w.y, 0, 1e-5);
+}

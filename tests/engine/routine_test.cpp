@@ -1,0 +1,212 @@
+// Routines on the virtual clock: eager start, every kind of wait, join, cancellation, order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "tests/support/test_world.h"
+
+using eng::Routine;
+using testing_world::TestWorld;
+
+namespace {
+
+struct Recorder : eng::Component {
+    std::vector<std::string>* log = nullptr;
+    void note(const std::string& s) { log->push_back(s); }
+};
+
+struct Guard {
+    bool* released;
+    ~Guard() { *released = true; }
+};
+
+Routine waitThenNote(Recorder& r, eng::WaitSeconds w, std::string label) {
+    co_await w;
+    r.note(label);
+}
+
+struct Fixture : ::testing::Test {
+    TestWorld tw;
+    std::vector<std::string> log;
+    eng::Object& obj = tw.world.create("A");
+    Recorder& rec = obj.add<Recorder>();
+    void SetUp() override { rec.log = &log; }
+    uint64_t frame() const { return tw.world.time().frameCount; }
+};
+
+} // namespace
+
+TEST_F(Fixture, FirstStepRunsInsideStart) {
+    auto body = [](Recorder& r) -> Routine {
+        r.note("first");
+        co_await eng::nextFrame();
+        r.note("second");
+    };
+    rec.startRoutine(body(rec));
+    EXPECT_EQ(log, (std::vector<std::string> {"first"}));
+    tw.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string> {"first", "second"}));
+}
+
+TEST_F(Fixture, WaitsResumeAtTheFirstFrameTheirTimeHasPassedAndNeverInTheFrameTheyBegan) {
+    struct Case {
+        double wait, dt;
+        int framesToResume;
+    };
+    const Case cases[] = {
+        {0.001, 1.0 / 60, 1}, // sub-frame: next frame
+        {0.0, 1.0 / 60, 1},   // zero: still next frame
+        {0.1, 0.1, 1},        // exactly one frame
+        {0.1, 0.05, 2},
+        {1.0, 0.1, 10},
+        {0.25, 0.1, 3},
+    };
+    for (const auto& c : cases) {
+        TestWorld w;
+        auto& r = w.world.create("R").add<Recorder>();
+        std::vector<std::string> l;
+        r.log = &l;
+        r.startRoutine(waitThenNote(r, eng::wait(c.wait), "done"));
+        int n = 0;
+        while (l.empty() && n < 100) {
+            w.world.step(c.dt);
+            ++n;
+        }
+        EXPECT_EQ(n, c.framesToResume) << "wait " << c.wait << " at dt " << c.dt;
+    }
+}
+
+TEST_F(Fixture, TimeScaleZeroStopsScaledWaitsButNotRealOnes) {
+    auto real = [](Recorder& r) -> Routine {
+        co_await eng::waitReal(0.5);
+        r.note("real");
+    };
+    rec.startRoutine(waitThenNote(rec, eng::wait(0.5), "scaled"));
+    rec.startRoutine(real(rec));
+    tw.world.setTimeScale(0);
+    tw.advance(2.0, 0.1);
+    EXPECT_EQ(log, (std::vector<std::string> {"real"}));
+    tw.world.setTimeScale(1);
+    tw.advance(0.5, 0.1);
+    EXPECT_EQ(log, (std::vector<std::string> {"real", "scaled"}));
+}
+
+TEST_F(Fixture, EndOfFrameRunsAfterUpdatesAndRoutinesOfTheSameFrame) {
+    struct Updater : eng::Component {
+        std::vector<std::string>* log;
+        void update() override { log->push_back("update"); }
+    };
+    auto eof = [](Recorder& r) -> Routine {
+        co_await eng::endOfFrame();
+        r.note("end of frame");
+        co_await eng::nextFrame();
+        r.note("next");
+    };
+    rec.startRoutine(eof(rec));
+    obj.add<Updater>().log = &log;
+    tw.frames(2);
+    EXPECT_EQ(log, (std::vector<std::string> {"update", "end of frame", "update", "next"}));
+}
+
+TEST_F(Fixture, RoutinesDueInOneFrameResumeInTheOrderTheyBeganWaiting) {
+    rec.startRoutine(waitThenNote(rec, eng::wait(0.3), "a"));
+    rec.startRoutine(waitThenNote(rec, eng::wait(0.1), "b"));
+    rec.startRoutine(waitThenNote(rec, eng::wait(0.2), "c"));
+    tw.frames(1, 0.5); // all three due at once
+    EXPECT_EQ(log, (std::vector<std::string> {"a", "b", "c"}));
+}
+
+TEST_F(Fixture, AwaitingARoutineResumesWhenItEndsOrAtOnceIfEnded) {
+    auto child = [](Recorder& r) -> Routine {
+        co_await eng::wait(0.2);
+        r.note("child");
+    };
+    auto parent = [&](Recorder& r) -> Routine {
+        eng::RoutineHandle h = r.startRoutine(child(r));
+        co_await h;
+        r.note("parent after child");
+        co_await h; // already ended: no wait
+        r.note("again");
+        co_await child(r); // a nested routine value
+        r.note("nested");
+    };
+    rec.startRoutine(parent(rec));
+    tw.advance(1.0, 0.1);
+    EXPECT_EQ(log, (std::vector<std::string> {"child", "parent after child", "again", "child", "nested"}));
+}
+
+TEST_F(Fixture, DeactivatingOrDestroyingTheOwnerCancelsAndReleases) {
+    for (bool destroyIt : {false, true}) {
+        TestWorld w;
+        eng::Object& parent = w.world.create("P");
+        eng::Object& o = w.world.create("O", &parent);
+        auto& r = o.add<Recorder>();
+        std::vector<std::string> l;
+        r.log = &l;
+        bool released = false;
+        auto body = [](Recorder& r, bool* rel) -> Routine {
+            Guard g {rel};
+            co_await eng::wait(1.0);
+            r.note("late");
+        };
+        eng::RoutineHandle h = r.startRoutine(body(r, &released));
+        w.frames(1);
+        if (destroyIt) w.world.destroy(&parent);
+        else parent.setActive(false);
+        EXPECT_TRUE(released);
+        EXPECT_TRUE(h.done());
+        if (!destroyIt) parent.setActive(true);
+        w.advance(2.0, 0.1);
+        EXPECT_TRUE(l.empty());
+    }
+}
+
+TEST_F(Fixture, ARoutineThatDeactivatesItsOwnObjectEndsAfterThatStep) {
+    bool released = false;
+    auto body = [](Recorder& r, bool* rel) -> Routine {
+        Guard g {rel};
+        r.object().setActive(false);
+        r.note("rest of the step runs");
+        co_await eng::nextFrame();
+        r.note("never");
+    };
+    rec.startRoutine(body(rec, &released));
+    EXPECT_TRUE(released);
+    tw.frames(3);
+    EXPECT_EQ(log, (std::vector<std::string> {"rest of the step runs"}));
+}
+
+TEST_F(Fixture, DisablingAComponentKeepsItsRoutinesRunning) {
+    rec.startRoutine(waitThenNote(rec, eng::wait(0.1), "ran"));
+    rec.setEnabled(false);
+    tw.frames(2, 0.1);
+    EXPECT_EQ(log, (std::vector<std::string> {"ran"}));
+}
+
+TEST_F(Fixture, UntilIsCheckedOnceAFrameAndStopRoutineEndsIt) {
+    bool flag = false;
+    auto body = [&](Recorder& r) -> Routine {
+        co_await eng::until([&] { return flag; });
+        r.note("flag");
+    };
+    rec.startRoutine(body(rec));
+    auto h = rec.startRoutine(waitThenNote(rec, eng::wait(0.5), "stopped"));
+    tw.frames(3);
+    flag = true;
+    rec.stopRoutine(h);
+    tw.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string> {"flag"}));
+    tw.advance(1.0);
+    EXPECT_EQ(log, (std::vector<std::string> {"flag"}));
+}
+
+TEST_F(Fixture, StartingOnAnInactiveObjectRunsNothing) {
+    obj.setActive(false);
+    auto h = rec.startRoutine(waitThenNote(rec, eng::wait(0), "x"));
+    EXPECT_TRUE(h.done());
+    obj.setActive(true);
+    tw.frames(2);
+    EXPECT_TRUE(log.empty());
+}
