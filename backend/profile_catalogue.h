@@ -46,7 +46,7 @@ void writeValue(eng::Store& store, const ProfileKey& row);
 // What the device gives the first-run profile.
 struct DeviceFacts {
     std::string_view deviceId;
-    std::string_view systemLanguage; // English language name, e.g. "Spanish", "ChineseSimplified"
+    std::string_view systemLanguage; // English language name, e.g. "Spanish", "Chinese simplified"
 };
 
 // Writes the first-run profile: every catalogue value, a drawn avatar, the locale, the statistics reset and

@@ -1,5 +1,7 @@
 #include "engine/component.h"
 
+#include <cassert>
+
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
@@ -8,6 +10,12 @@ namespace eng {
 
 World& Component::world() const { return object_->world(); }
 const Time& Component::time() const { return object_->world().time(); }
+
+Store& Component::store() const {
+    Store* s = object_->world().services().store;
+    assert(s && "the world has no store");
+    return *s;
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

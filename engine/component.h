@@ -25,6 +25,8 @@ public:
     Object& object() const { return *object_; }
     World& world() const;
     const Time& time() const;
+    // The world's store; every game component runs with one.
+    Store& store() const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);

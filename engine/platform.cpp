@@ -116,7 +116,9 @@ std::string percentEncode(std::string_view text, std::string_view keep) {
     std::string out;
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || std::strchr("-_.~", c) || keep.find(c) != std::string_view::npos) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                          std::string_view("-_.~").find(c) != std::string_view::npos;
+        if (unreserved || keep.find(c) != std::string_view::npos) {
             out += c;
         } else {
             out += '%';

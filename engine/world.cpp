@@ -1,10 +1,18 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/log.h"
 
 namespace eng {
+
+CivilTime localTimeNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm {};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
 
 World::World() = default;
 
@@ -96,6 +104,11 @@ Object* World::findImpl(std::string_view path, bool includeInactive) const {
         if (found && (includeInactive || found->activeInHierarchy())) return found;
     }
     return nullptr;
+}
+
+void World::logMissing(std::string_view object, std::string_view type) const {
+    std::string text = "no component " + std::string(type) + " on \"" + std::string(object) + "\"";
+    if (missingLogged_.emplace(text, true).second) log::info(text);
 }
 
 Object* World::find(std::string_view nameOrPath) const { return findImpl(nameOrPath, false); }

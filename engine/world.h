@@ -23,6 +23,7 @@ namespace eng {
 class Store;
 class WebClient;
 class SoundPool;
+class MusicSource;
 class Platform;
 struct Settings;
 class SocialSdk;
@@ -40,6 +41,13 @@ struct Time {
     int targetFrameRate = 60;
 };
 
+// The device's local wall-clock time (naive, no time zone).
+struct CivilTime {
+    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+// The machine's local time now.
+CivilTime localTimeNow();
+
 // Services the world hands to the game; each may be missing (nullptr) in a test that does not need it.
 struct Services {
     Store* store = nullptr;
@@ -50,6 +58,10 @@ struct Services {
     SocialSdk* social = nullptr;
     PushService* push = nullptr;
     AdService* ads = nullptr;
+    // Makes a looping music source (the sound manager keeps its own).
+    std::function<std::unique_ptr<MusicSource>()> newMusicSource;
+    // The device clock: the only wall-clock reading the game makes (the start value of the game clock).
+    std::function<CivilTime()> deviceClock = localTimeNow;
     std::string dataFolder;
 };
 
@@ -77,6 +89,14 @@ public:
     T* findComponent(std::string_view nameOrPath) const {
         Object* o = find(nameOrPath);
         return o ? o->get<T>() : nullptr;
+    }
+    // As findComponent, but a miss is logged once per (object, type) as `no component TYPE on "OBJECT"`:
+    // for calls into services that may not be in the scene.
+    template <class T>
+    T* lookup(std::string_view nameOrPath, std::string_view typeName) const {
+        T* c = findComponent<T>(nameOrPath);
+        if (!c) logMissing(nameOrPath, typeName);
+        return c;
     }
     std::vector<Object*> findAllByTag(std::string_view tag) const;
 
@@ -116,6 +136,7 @@ private:
         std::vector<Builder> changes;
     };
     Object* findImpl(std::string_view path, bool includeInactive) const;
+    void logMissing(std::string_view object, std::string_view type) const;
     void doom(Object* o);
     void doom(Component* c);
     void performDestroys();
@@ -130,6 +151,7 @@ private:
     std::vector<Component*> pendingAwake_;
     int building_ = 0;
     std::unordered_map<std::string, Template> templates_;
+    mutable std::unordered_map<std::string, bool> missingLogged_;
     Time time_;
     Input input_;
     Random random_;

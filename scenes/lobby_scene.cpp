@@ -1,4 +1,5 @@
-// The lobby scene's objects. Each subsystem adds its shared-service objects here, in start-up order.
+// The lobby scene's objects, in start-up order: the services others call by name exist before the
+// components that use them wake.
 #include "scenes/scenes.h"
 
 #include "engine/world.h"
@@ -6,7 +7,11 @@
 namespace scenes {
 
 void buildLobbyScene(eng::World& world) {
-    world.build([&] {});
+    world.build([&] {
+        buildEconomyObjects(world);
+        buildSoundAndBannerObjects(world);
+        buildServerObjects(world);
+    });
 }
 
 } // namespace scenes

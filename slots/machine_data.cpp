@@ -305,6 +305,8 @@ void checkReels(Check& c) {
         for (const SYMBOL& s : m.SYMBOLOS)
             c.that(s.APARECE[3] == (s.ID >= 6), symbolField(s.ID, "APARECE"), "reel 4 carries exactly the symbols from 6 on");
     }
+    if (m.FEATURE == MODE::INCOGNITA)
+        c.that(m.N_SYMBOL >= 8, "N_SYMBOL", "the \"INCOGNITA\" ladder shows symbols 6 and 7");
     if (m.isWays())
         c.that(m.N_SYMBOL > 12 && m.SYMBOLOS[12].MODO == KIND::WILD, symbolField(12, "MODO"), "symbol 12 is the wild of 243 ways");
 }

@@ -222,7 +222,8 @@ TEST(CountryCodes, SystemLanguageToCode)
 {
     const struct { const char* language; const char* code; } cases[] = {
         {"Spanish", "ES"}, {"Dutch", "BE"}, {"Catalan", "ES"}, {"Basque", "US"}, {"English", "US"},
-        {"ChineseSimplified", "CN"}, {"Chinese Traditional", "CN"}, {"Serbo-Croatian", "US"},
+        {"ChineseSimplified", "CN"}, {"Chinese simplified", "CN"}, {"Chinese Traditional", "CN"},
+        {"Serbo-Croatian", "US"}, {"Unknown", "US"},
         {"ukrainian", "UA"}, {"Klingon", "US"}, {"", "US"},
     };
     for (const auto& c : cases)

@@ -1,21 +1,36 @@
 // Test world: a scene with a virtual clock, in-memory store, scripted web, recording sound and platform and a
-// seeded random source, with helpers to step frames and to press named objects through the real hit test.
+// seeded random source, with a driver that steps frames and presses named objects through the real hit test.
 #pragma once
+#include <memory>
 #include <string_view>
 
+#include "engine/driver.h"
+#include "engine/memory_store.h"
+#include "engine/platform.h"
+#include "engine/sound.h"
 #include "engine/world.h"
 
 namespace testing_world {
 
 class TestWorld {
 public:
-    explicit TestWorld(uint64_t seed = 1);
-    eng::World world;
+    explicit TestWorld(uint64_t seed = 1, double frameTime = 1.0 / 60);
+    eng::MemoryStore store;
+    eng::RecordingSoundPool sound;
+    eng::RecordingPlatform platform;
+    eng::World world; // after the services it points at, so it goes first at teardown
+    eng::Driver driver {world};
 
-    // Steps `frames` frames of `dt` seconds each.
-    void frames(int frames, double dt = 1.0 / 60);
+    eng::Store& prefs() { return store; }
+    // Steps `frames` frames of the driver's frame time, or of `dt`.
+    void frames(int frames) { driver.frames(frames); }
+    void frames(int frames, double dt);
     // Steps frames of `dt` until `seconds` have passed (the last frame is shortened to land on it).
     void advance(double seconds, double dt = 1.0 / 60);
+    // Presses through the hit test and fails the test (ADD_FAILURE) when the object cannot be reached.
+    void tap(std::string_view name);
+    void press(std::string_view name);
+    void release() { driver.release(); }
 };
 
 } // namespace testing_world

@@ -1,0 +1,476 @@
+// Win evaluation. Index of sections: line counters and cell counting (REVISAR_REEL); settling one line
+// (PREMIAR, its steps in order); recording (GANAS); 243 ways (REVISAR_REEL_VERTICAL); the spin.
+#include "slots/evaluate.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "slots/jackpot.h"
+#include "slots/paylines.h"
+
+namespace slots {
+
+const std::array<float, BET_STEPS> CONVERSOR {0.2f, 0.4f, 0.8f, 1.5f, 2,    4,    8,    12,   18,    36,   72,
+                                              144,  200,  400,  600,  800, 1000, 1500, 2500, 4000, 6000, 10000};
+
+float SUMARPUNTOSTORNEO(int betStep, float credits) {
+    return betStep >= 0 && betStep < BET_STEPS ? CONVERSOR[betStep] * credits : 0;
+}
+
+namespace {
+
+constexpr int MACHINE_ASSOCIATION_CAP = 14; // its association pays give way to three equal wilds
+constexpr int MACHINE_MULTIPLIER_REEL = 2;  // its equal wilds are multiplied by the multiplier reel
+constexpr int WAYS_WILD = 12;
+constexpr float ANY_THREE_WILDS = 100;
+constexpr float JACKPOT_POINTS_CREDITS = 500;
+
+// Per-line counters, at their reset values.
+struct LINE_COUNTERS {
+    int NORMAL = 0, ID_NORMAL = -1, MULTI_NORMAL = 1;
+    bool NORMAL_CORRELATIVO = true;
+    int WILD = 0, MULTI_WILD = 1;
+    bool WILD_CORRELATIVO = true;
+    int WILD_CORRELATIVO_N = 0, WILD_CORRELATIVO_ID = -1;
+    int GROUP_1 = 0, ID_GROUP_1 = -1;
+    bool GROUP_1_CORRELATIVO = true, GROUP_1NORMAL_CORRELATIVO = true;
+    int GROUP_1NORMAL_CORRELATIVO_N = 0, GROUP_1NORMAL_CORRELATIVO_ID = -1;
+    int SCATTER = 0, ID_SCATTER = -1;
+    int FREESPIN = 0, ID_FREESPIN = -1;
+    int BONUS = 0, ID_BONUS = -1;
+};
+
+// A pay looked up past its table pays nothing.
+float pay(const std::vector<float>& table, int index) {
+    return index >= 0 && index < int(table.size()) ? table[index] : 0.0f;
+}
+
+float streakFactor(int s) { return s >= 5 ? 32.0f : float(1 << std::max(s, 0)); }
+
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+
+class Evaluator {
+public:
+    Evaluator(const MACHINE_DATA& m, const EVAL_INPUT& in, MODE_STATE& st, SPIN_RECORDS& rec)
+        : m_(m), in_(in), st_(st), rec_(rec), five_(m.N_REELS == 5) {}
+
+    void lines(const CELLS& cells);
+    void REVISAR_REEL_VERTICAL(const CELLS& cells);
+
+private:
+    const SYMBOL* symbol(int id) const { return id >= 0 && id < m_.N_SYMBOL ? &m_.SYMBOLOS[id] : nullptr; }
+    int cell(int id) const { return id >= 0 && id < m_.N_SYMBOL ? id : BLANK; }
+    bool isKind(int id, KIND k) const { return id != BLANK && m_.SYMBOLOS[id].MODO == k; }
+    void log(const std::string& line) const {
+        if (in_.LOG) in_.LOG->push_back(line);
+    }
+
+    void PREMIAR(int line, const std::array<int, 5>& S);
+    void REVISAR_REEL(int id);
+    void breakRuns();
+    void wildStep(const SYMBOL& w);
+    void countNormal(const SYMBOL& s);
+    void countGroup(const SYMBOL& s);
+
+    void colourPays(const std::array<int, 5>& S);
+    void anyCombination(const std::array<int, 5>& S);
+    void scatterGlobal();
+    void scatter();
+    void freeSpins();
+    bool wilds(const std::array<int, 5>& S); // false: the jackpot ended the line
+    void wildTablePay(const SYMBOL& w, bool multiplierReel);
+    void normals();
+    void groups();
+    void result(const std::array<int, 5>& S);
+
+    void GANAS_COINS(int line, float credits, int reach);
+    void GANAS_FREE(float spins) { rec_.RECUENTO_FREE += spins; }
+    void GANAS_BONUS(int line, float credits, int reach);
+    void GANAS_RESPIN(int reel);
+
+    const MACHINE_DATA& m_;
+    const EVAL_INPUT& in_;
+    MODE_STATE& st_;
+    SPIN_RECORDS& rec_;
+    const bool five_;
+    LINE_COUNTERS L;
+    int line_ = 0;
+    float P = 0; // pending pay of the line
+    int K = 0;   // reach of the line's coin record
+};
+
+// ---- counting one cell -----------------------------------------------------------------------------------
+
+// Runs break only on five reels: on three and four reels matching symbols need not be adjacent.
+void Evaluator::breakRuns() {
+    if (!five_) return;
+    L.NORMAL_CORRELATIVO = L.GROUP_1_CORRELATIVO = L.GROUP_1NORMAL_CORRELATIVO = L.WILD_CORRELATIVO = false;
+}
+
+void Evaluator::wildStep(const SYMBOL& w) {
+    if (!(L.NORMAL_CORRELATIVO || L.GROUP_1_CORRELATIVO || L.GROUP_1NORMAL_CORRELATIVO)) return;
+    if (L.WILD_CORRELATIVO) {
+        L.WILD_CORRELATIVO_ID = w.ID;
+        L.WILD_CORRELATIVO_N += 1;
+    }
+    L.WILD += 1;
+    L.MULTI_WILD = w.MULTIPLICADOR_FIJO ? w.MULTIPLICADOR : L.MULTI_WILD * w.MULTIPLICADOR;
+}
+
+void Evaluator::countNormal(const SYMBOL& s) {
+    if (s.MULTIPLICADOR != 0) L.MULTI_NORMAL *= s.MULTIPLICADOR;
+    L.WILD_CORRELATIVO = false;
+    if (L.ID_NORMAL == -1) {
+        if (L.NORMAL_CORRELATIVO) {
+            L.NORMAL += 1;
+            L.ID_NORMAL = s.ID;
+        }
+        if (five_) L.GROUP_1_CORRELATIVO = L.GROUP_1NORMAL_CORRELATIVO = false;
+    } else if (s.ID != L.ID_NORMAL) {
+        L.NORMAL_CORRELATIVO = false;
+    } else if (L.NORMAL_CORRELATIVO) {
+        L.NORMAL += 1;
+    }
+}
+
+void Evaluator::countGroup(const SYMBOL& s) {
+    L.WILD_CORRELATIVO = false;
+    if (L.ID_GROUP_1 == -1) {
+        if (!L.GROUP_1_CORRELATIVO) return;
+        L.ID_GROUP_1 = s.ID;
+        L.GROUP_1 += 1;
+        if (L.GROUP_1NORMAL_CORRELATIVO) {
+            L.GROUP_1NORMAL_CORRELATIVO_ID = s.ID;
+            L.GROUP_1NORMAL_CORRELATIVO_N += 1;
+        }
+    } else if (L.GROUP_1_CORRELATIVO) {
+        if (s.ID != L.GROUP_1NORMAL_CORRELATIVO_ID) L.GROUP_1NORMAL_CORRELATIVO = false;
+        else if (L.GROUP_1NORMAL_CORRELATIVO) L.GROUP_1NORMAL_CORRELATIVO_N += 1;
+        L.GROUP_1 += 1;
+    }
+}
+
+void Evaluator::REVISAR_REEL(int id) {
+    const SYMBOL* s = symbol(id);
+    if (!s) return breakRuns();
+    switch (s->MODO) {
+    case KIND::BONUS:
+        L.BONUS += 1;
+        L.ID_BONUS = id;
+        break;
+    case KIND::SCATTER_GLOBAL:
+        breakRuns();
+        if (line_ <= 3) { // the three straight rows count every visible cell once
+            rec_.SCATTER_GLOBAL += 1;
+            rec_.ID_SCATTER_GLOBAL = id;
+        }
+        break;
+    case KIND::SCATTER:
+        L.SCATTER += 1;
+        L.ID_SCATTER = id;
+        breakRuns();
+        break;
+    case KIND::WILD: wildStep(*s); break;
+    case KIND::FREESPIN:
+        L.FREESPIN += 1;
+        L.ID_FREESPIN = id;
+        breakRuns();
+        break;
+    case KIND::FREESPIN_WILD:
+        wildStep(*s);
+        L.FREESPIN += 1;
+        L.ID_FREESPIN = id;
+        break;
+    case KIND::NORMAL: countNormal(*s); break;
+    case KIND::GROUP_1: countGroup(*s); break;
+    case KIND::GROUP_2: break;
+    }
+}
+
+// ---- settling one line -----------------------------------------------------------------------------------
+
+void Evaluator::PREMIAR(int line, const std::array<int, 5>& S) {
+    L = LINE_COUNTERS {};
+    line_ = line;
+    P = 0;
+    K = 0;
+    for (int r = 0; r < (five_ ? 5 : 3); ++r) REVISAR_REEL(S[r]);
+    if (m_.N_REELS == 4 && S[3] != BLANK) L.MULTI_WILD *= m_.SYMBOLOS[S[3]].MULTIPLICADOR;
+    if (m_.BONUS_for_3 && line <= 3)
+        rec_.TOTAL_BONUS += int(std::count_if(S.begin(), S.begin() + 3, [&](int id) { return isKind(id, KIND::BONUS); }));
+    if (m_.FEATURE == MODE::COLOR) colourPays(S);
+    anyCombination(S);
+    if (L.BONUS > 0 && !m_.BONUS_for_3 && pay(m_.SYMBOLOS[L.ID_BONUS].PREMIOS, L.BONUS - 1) != 0)
+        GANAS_BONUS(line, 1, L.ID_BONUS);
+    if (line == 3) scatterGlobal();
+    scatter();
+    freeSpins();
+    if (!wilds(S)) return;
+    normals();
+    groups();
+    result(S);
+}
+
+void Evaluator::colourPays(const std::array<int, 5>& S) {
+    if (S[0] == BLANK || S[1] == BLANK || S[2] == BLANK) return;
+    const SYMBOL &a = m_.SYMBOLOS[S[0]], &b = m_.SYMBOLOS[S[1]], &c = m_.SYMBOLOS[S[2]];
+    const bool sequence = a.COLOR == 1 && b.COLOR == 2 && c.COLOR == 3;
+    if (a.COLOR == b.COLOR && b.COLOR == c.COLOR && a.COLOR >= 1 && a.COLOR <= 3) P = 2, K = 2;
+    else if (sequence) P = 4, K = 2;
+    if (a.ASOCIACION[0] && b.ASOCIACION[0] && c.ASOCIACION[0]) P = sequence ? 12.0f : 1.0f, K = 2;
+    if (a.ASOCIACION[1] && b.ASOCIACION[1] && c.ASOCIACION[1]) P = sequence ? 200.0f : 16.0f, K = 2;
+}
+
+void Evaluator::anyCombination(const std::array<int, 5>& S) {
+    if (S[0] == BLANK || S[1] == BLANK || S[2] == BLANK || m_.ANY_COM_WIN == 0) return;
+    const float multi = float(L.MULTI_NORMAL) * float(L.MULTI_WILD);
+    P = m_.ANY_COM_WIN * multi;
+    K = 2;
+    if (m_.ID == MACHINE_ASSOCIATION_CAP && (L.MULTI_WILD == 8 || L.MULTI_WILD == 27)) return;
+    auto all = [&](int a) {
+        return m_.SYMBOLOS[S[0]].ASOCIACION[a] && m_.SYMBOLOS[S[1]].ASOCIACION[a] && m_.SYMBOLOS[S[2]].ASOCIACION[a];
+    };
+    if (all(0)) P = m_.WIN_ASOCIACION[0] * multi;
+    if (all(1)) P = m_.WIN_ASOCIACION[1] * multi;
+}
+
+// Counted over lines 1 to 3 and settled on line 3; the gate is entry n - 1, the pay entry n.
+void Evaluator::scatterGlobal() {
+    const int n = rec_.SCATTER_GLOBAL;
+    const SYMBOL* s = symbol(rec_.ID_SCATTER_GLOBAL);
+    if (n <= 0 || !s || n >= int(s->PREMIOS.size()) || s->PREMIOS[n - 1] == 0) return;
+    GANAS_COINS(NO_LINE, s->PREMIOS[n], 0);
+    if (n > 2) GANAS_FREE(float(s->MULTIPLICADOR));
+}
+
+void Evaluator::scatter() {
+    if (L.SCATTER <= 0) return;
+    const SYMBOL& s = m_.SYMBOLOS[L.ID_SCATTER];
+    const float v = pay(s.PREMIOS, L.SCATTER + L.WILD - 1);
+    if (v <= 0) return;
+    float credits = v * float(L.MULTI_WILD);
+    if (m_.FEATURE == MODE::PROGRES) credits = streakFactor(st_.COMBINACIONES_SEGUIDAS++) * v;
+    GANAS_COINS(line_, credits, L.ID_SCATTER);
+}
+
+void Evaluator::freeSpins() {
+    const int f = L.FREESPIN;
+    if (f <= 0) return;
+    const SYMBOL& s = m_.SYMBOLOS[L.ID_FREESPIN];
+    if (f > int(s.PREMIOS.size())) return;
+    if (s.SINPREMIO != 0) GANAS_FREE(float(s.SINPREMIO));
+    else if (s.PREMIOS[f - 1] > 0) GANAS_FREE(s.PREMIOS[f - 1]);
+}
+
+void Evaluator::wildTablePay(const SYMBOL& w, bool multiplierReel) {
+    if (!w.LINEAPREMIOS.empty()) {
+        const float v = pay(w.LINEAPREMIOS, line_ - 1);
+        if (v > P) P = v, K = L.WILD - 1;
+        return;
+    }
+    const float v = pay(w.PREMIOS, L.WILD - 1);
+    if (v > P) P = multiplierReel ? v * float(L.MULTI_WILD) : v, K = L.WILD - 1;
+}
+
+bool Evaluator::wilds(const std::array<int, 5>& S) {
+    const SYMBOL* w = symbol(L.WILD_CORRELATIVO_ID);
+    if (L.WILD < 1 || L.WILD_CORRELATIVO_N < 1 || !w || pay(w->PREMIOS, L.WILD_CORRELATIVO_N - 1) == 0) return true;
+    if (!(S[0] == S[1] && S[1] == S[2])) {
+        if (m_.N_REELS != 3) {
+            wildTablePay(*w, false);
+        } else if (L.WILD == 3) { // three wilds of different kinds
+            P = ANY_THREE_WILDS, K = 2, L.WILD_CORRELATIVO_N = 0;
+            log("\t\t\t\tGANAS 3 ANYWILD PAGANDO LA LINEA " + std::to_string(line_) + " :100 ");
+        }
+        return true;
+    }
+    log("WILD IGUALES");
+    if (m_.FEATURE != MODE::JACKPOT) {
+        wildTablePay(*w, m_.ID == MACHINE_MULTIPLIER_REEL);
+        return true;
+    }
+    const int tier = JACKPOT_TIER(in_.DENOM);
+    const std::optional<int64_t> value = JACKPOT_VALUE(in_.JACKPOT_1_BASE, in_.JACKPOT_1_INC, in_.JACKPOT_SECONDS, tier);
+    if (!value) { // no tier at this step, or no clock yet: the wild's own pay
+        P = pay(w->PREMIOS, L.WILD - 1);
+        return true;
+    }
+    log("GANAS JACKPOT");
+    rec_.JACKPOT_TIER = tier;
+    rec_.JACKPOT_COINS = *value;
+    rec_.PUNTOS_TORNEO += SUMARPUNTOSTORNEO(in_.DENOM, JACKPOT_POINTS_CREDITS);
+    return false;
+}
+
+void Evaluator::normals() {
+    if (L.NORMAL < 1) return;
+    int id = L.ID_NORMAL;
+    if (m_.FEATURE == MODE::DOBLE && L.NORMAL == 3) {
+        id *= 2; // three alike pay as the symbol of twice the id
+        const SYMBOL* top = symbol(9);
+        if (id == 8 && L.MULTI_NORMAL == 8 && top) P = pay(top->PREMIOS, 2), K = L.NORMAL + L.WILD - 1;
+    }
+    const SYMBOL* s = symbol(id);
+    const int count = L.NORMAL + L.WILD;
+    if (!s || pay(s->PREMIOS, count - 1) == 0) return;
+    if (count == 5) rec_.KING = true;
+    const float v = pay(s->PREMIOS, count - 1) * float(L.MULTI_WILD);
+    if (v > P) P = v * float(L.MULTI_NORMAL), K = count - 1;
+}
+
+void Evaluator::groups() {
+    const int g = L.GROUP_1NORMAL_CORRELATIVO_N;
+    const SYMBOL* member = symbol(L.GROUP_1NORMAL_CORRELATIVO_ID);
+    if (g >= 1 && member) {
+        const float v = pay(member->PREMIOS, L.WILD + g - 1);
+        if (v != 0 && v * float(L.MULTI_WILD) > P) P = v * float(L.MULTI_WILD), K = L.WILD + g - 1;
+    }
+    const int w = L.WILD_CORRELATIVO_N;
+    const SYMBOL* wild = symbol(L.WILD_CORRELATIVO_ID);
+    if (w >= 1 && wild) {
+        const float v = pay(wild->PREMIOS, w - 1);
+        if (v != 0 && v > P) P = v, K = w - 1;
+    }
+    const int n = L.GROUP_1;
+    if (n >= 1 && !m_.GRUPOS.empty()) {
+        const float v = pay(m_.GRUPOS[0].PREMIOS, n + L.WILD - 1);
+        if (v != 0 && v * float(L.MULTI_WILD) > P) P = v * float(L.MULTI_WILD), K = L.WILD + n - 1;
+    }
+}
+
+void Evaluator::result(const std::array<int, 5>& S) {
+    if (P > 0) {
+        st_.C_RESPIN = 1;
+        float credits = P;
+        if (m_.FEATURE == MODE::PROGRES) credits = streakFactor(st_.COMBINACIONES_SEGUIDAS++) * P, K = NO_LINE;
+        else if (!five_) K = NO_LINE;
+        return GANAS_COINS(line_, credits, K);
+    }
+    if (L.SCATTER == 0) st_.COMBINACIONES_SEGUIDAS = 0;
+    if (st_.C_RESPIN == 0) { // a respin never follows a respin
+        st_.C_RESPIN = 1;
+        return;
+    }
+    if (m_.FEATURE != MODE::RESPIN) return;
+    int reel = -1;
+    if (S[0] == S[1] && S[1] != S[2] && S[0] != BLANK) reel = 2;
+    else if (S[0] == S[2] && S[2] != S[1] && S[0] != BLANK) reel = 1;
+    else if (S[1] == S[2] && S[2] != S[0] && S[1] != BLANK) reel = 0;
+    if (reel < 0) return;
+    GANAS_RESPIN(reel);
+    st_.C_RESPIN = 0;
+}
+
+// ---- recording -------------------------------------------------------------------------------------------
+
+void Evaluator::GANAS_COINS(int line, float credits, int reach) {
+    rec_.RECUENTO_COIN += credits;
+    if (line != NO_LINE && line >= 1 && line <= MAX_LINES) {
+        rec_.LINES_PREMIADA[line] = credits;
+        rec_.LINES_CONTINUA[line] = reach;
+    }
+    if (!in_.STATISTICS) rec_.PUNTOS_TORNEO += SUMARPUNTOSTORNEO(in_.DENOM, credits);
+}
+
+void Evaluator::GANAS_BONUS(int line, float credits, int reach) {
+    if (m_.ID != 10 && m_.ID != 11 && m_.ID != 13) return; // the machines with a board game
+    if (m_.ID == 10 && line != NO_LINE && line >= 1 && line <= MAX_LINES) {
+        rec_.LINES_PREMIADA[line] = credits;
+        rec_.LINES_CONTINUA[line] = reach;
+    }
+    rec_.BONUS_START = true; // one board game per spin, however many lines start it
+}
+
+void Evaluator::GANAS_RESPIN(int reel) {
+    st_.RESPIN_BOOL = true;
+    log("GANAS RESPIN_BOOL True");
+    st_.RESPIN = {false, false, false};
+    st_.RESPIN[reel] = true;
+    st_.GIROSFREE = 1;
+    rec_.RECUENTO_FREE = 1;
+    rec_.RESPIN_REEL = reel;
+}
+
+// ---- the spin --------------------------------------------------------------------------------------------
+
+void Evaluator::lines(const CELLS& cells) {
+    std::array<int, 5> S {};
+    for (int line = 1; line <= m_.N_LINES; ++line) {
+        const LINE_ROWS rows = lineRows(m_.N_LINES, line);
+        S.fill(BLANK);
+        for (int r = 0; r < 3; ++r) S[r] = cell(cells.RELS[r][rows.row[r]]);
+        if (five_)
+            for (int r = 3; r < 5; ++r) S[r] = cell(cells.RELS[r][rows.row[r]]);
+        if (m_.N_REELS == 4 && line == 1) S[3] = cell(cells.RELS[3][rows.row[1]]);
+        PREMIAR(line, S);
+    }
+    if (!m_.BONUS_for_3) return;
+    if (m_.N_LINES == 1)
+        for (int r = 0; r < 3; ++r)
+            for (int row : {0, 2}) rec_.TOTAL_BONUS += isKind(cell(cells.RELS[r][row]), KIND::BONUS) ? 1 : 0;
+    if (rec_.TOTAL_BONUS == 3) {
+        GANAS_BONUS(1, 1, L.ID_BONUS);
+        log("bonus 11 iniciado en scatter");
+    }
+}
+
+void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
+    std::array<int, MAX_SYMBOLS> N {}, R {};
+    std::array<bool, MAX_SYMBOLS> run {};
+    for (int i = 0; i < m_.N_SYMBOL; ++i) run[i] = m_.SYMBOLOS[i].MODO != KIND::SCATTER_GLOBAL;
+    for (int a = 0; a < m_.N_REELS; ++a) {
+        const std::array<int, 3>& reel = cells.RELS[a];
+        for (int i = 0; i < m_.N_SYMBOL; ++i) {
+            int shown = 0, wilds = 0;
+            for (int id : reel) {
+                shown += cell(id) == i;
+                wilds += isKind(cell(id), KIND::WILD) && cell(id) != i;
+            }
+            if (m_.SYMBOLOS[i].MODO == KIND::SCATTER_GLOBAL) N[i] += shown;
+            else if (run[i] && shown + wilds > 0) N[i] += shown + wilds, R[i] = a + 1;
+            else run[i] = false;
+        }
+    }
+    auto record = [&](int id, float credits, int reach) {
+        if (credits <= 0) return false; // a zero pay is no win to show
+        log("GANAS symbol:" + std::to_string(id) + " TIPO:COINS creditos" + number(credits));
+        GANAS_COINS(NO_LINE, credits, reach);
+        rec_.SYMBOL_PREMIADA[id] = 1;
+        rec_.LINES_CONTINUA[id] = reach;
+        return true;
+    };
+    for (int i = 0; i < m_.N_SYMBOL; ++i) {
+        const SYMBOL& s = m_.SYMBOLOS[i];
+        if (s.MODO == KIND::SCATTER_GLOBAL) {
+            if (N[i] <= 2) continue;
+            record(i, pay(s.PREMIOS, N[i]), R[i]);
+            log("GANAS symbol:99 TIPO:FREESPIN creditos10");
+            GANAS_FREE(10);
+            continue;
+        }
+        if (R[i] < 3) continue;
+        int ways = 1;
+        for (int a = 0; a < R[i]; ++a) {
+            int n = 0;
+            for (int id : cells.RELS[a]) n += cell(id) == i || (a > 0 && cell(id) == WAYS_WILD);
+            ways *= std::max(n, 1);
+        }
+        if (record(i, pay(s.PREMIOS, R[i] - 1) * float(ways), R[i]) && R[i] == 5) rec_.KING = true;
+    }
+}
+
+} // namespace
+
+void EVALUATE(const MACHINE_DATA& machine, const CELLS& cells, const EVAL_INPUT& input, MODE_STATE& state,
+              SPIN_RECORDS& records) {
+    records = SPIN_RECORDS {};
+    Evaluator e(machine, input, state, records);
+    if (machine.isWays()) e.REVISAR_REEL_VERTICAL(cells);
+    else e.lines(cells);
+}
+
+} // namespace slots

@@ -1,0 +1,122 @@
+// Headless paid spins: the payout hand-off, free-spin runs and respins as the controller runs them.
+#include "slots/simulator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "slots/bonus_value.h"
+#include "slots/draw.h"
+#include "slots/evaluate.h"
+#include "slots/free_spins.h"
+
+namespace slots {
+namespace {
+
+class Player {
+public:
+    explicit Player(const MACHINE_DATA& m, uint64_t seed)
+        : m_(m), tables_(CARGARSIMBOLOS(m)), cells_(restCells(m)), random_(seed), bonus_(bonusGameValue(m.ID)) {}
+
+    // One paid spin and everything it leads to; returns its credits.
+    double play(SIM_FIGURES& f) {
+        freeStarted_ = bonusStarted_ = false;
+        st_.GIROSFREE = -1;
+        spin();
+        const double won = settle();
+        f.hits += won > 0;
+        f.freeStarts += freeStarted_;
+        f.bonusStarts += bonusStarted_;
+        return won;
+    }
+
+private:
+    void spin() {
+        DRAW_SPIN(m_, tables_, st_, random_, cells_);
+        if (st_.RESPIN_BOOL) { // the respin's start: it runs outside free spins
+            st_.GIROSFREE = -1;
+            st_.RESPIN_BOOL = false;
+        }
+        EVALUATE(m_, cells_, input_, st_, rec_);
+    }
+    double boards() {
+        if (!rec_.BONUS_START) return 0;
+        bonusStarted_ = true;
+        return bonus_;
+    }
+    // The payout hand-off of the spin just evaluated, outside free spins.
+    double settle() {
+        double won = boards();
+        if (rec_.RECUENTO_FREE == 0) return won + rec_.RECUENTO_COIN;
+        freeStarted_ = true;
+        if (m_.FEATURE == MODE::RESPIN) { // the granting spin's credits are not paid
+            spin();
+            return won + settle();
+        }
+        return won + freeRun();
+    }
+    double freeRun() {
+        double total = 0;
+        for (;;) {
+            const int spins = int(std::lrint(rec_.RECUENTO_FREE)); // nearest, halves to even
+            const FREE_STEP step = SPIN_FREE_STEP(m_, st_, spins, random_);
+            total += double(rec_.RECUENTO_COIN) * step.factor;
+            if (step.over) return total;
+            DRAW_SPIN(m_, tables_, st_, random_, cells_);
+            useFreeSpin(st_);
+            EVALUATE(m_, cells_, input_, st_, rec_);
+            total += boards();
+        }
+    }
+
+    const MACHINE_DATA& m_;
+    const DRAW_TABLES tables_;
+    CELLS cells_;
+    eng::Random random_;
+    const double bonus_;
+    MODE_STATE st_;
+    SPIN_RECORDS rec_;
+    EVAL_INPUT input_; // bet step 0
+    bool freeStarted_ = false, bonusStarted_ = false;
+};
+
+uint64_t mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+void SIM_FIGURES::add(const SIM_FIGURES& o) {
+    spins += o.spins;
+    credits += o.credits;
+    hits += o.hits;
+    freeStarts += o.freeStarts;
+    bonusStarts += o.bonusStarts;
+    maxWin = std::max(maxWin, o.maxWin);
+}
+
+std::vector<SIM_SHARD> planShards(int machineId, int64_t spins, uint64_t seed, int shards) {
+    shards = std::max(shards, 1);
+    std::vector<SIM_SHARD> plan(static_cast<size_t>(shards));
+    for (int i = 0; i < shards; ++i) {
+        plan[i].spins = spins / shards + (i < spins % shards ? 1 : 0);
+        plan[i].seed = mix(seed ^ mix(uint64_t(machineId) << 32 | uint64_t(i)));
+    }
+    return plan;
+}
+
+SIM_FIGURES simulateShard(const MACHINE_DATA& machine, const SIM_SHARD& shard) {
+    SIM_FIGURES f;
+    Player player(machine, shard.seed);
+    for (int64_t i = 0; i < shard.spins; ++i) {
+        const double won = player.play(f);
+        f.credits += won;
+        f.maxWin = std::max(f.maxWin, won);
+    }
+    f.spins = shard.spins;
+    return f;
+}
+
+} // namespace slots
