@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/CONECT_BD.h"
 #include "engine/driver.h"
 #include "engine/environment.h"
 #include "engine/log.h"
@@ -18,6 +19,7 @@
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "engine/sqlite_store.h"
+#include "engine/web_curl.h"
 #include "engine/world.h"
 #include "scenes/scenes.h"
 
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
     const eng::Settings settings = eng::loadSettings(config.path);
     eng::DesktopPlatform platform(data.path, config.path, settings.appId);
     eng::SilentSoundPool sound;
+    eng::CurlWeb web({}, data.path); // "file:///" reads stay inside the data folder
 
     if (!opt.headless) {
         const bool display = env.count("DISPLAY") || env.count("WAYLAND_DISPLAY");
@@ -111,11 +114,14 @@ int main(int argc, char** argv) {
     services.store = opened.store.get();
     services.sound = &sound;
     services.platform = &platform;
+    services.web = &web;
     services.settings = &settings;
     services.dataFolder = data.path;
     services.newMusicSource = [&] { return std::make_unique<eng::SilentMusicSource>(sound.files()); };
 
     scenes::buildLobbyScene(world);
+    // The profile could not be trusted: the link has logged why; nothing may run on it.
+    if (auto* link = world.findComponent<CONECT_BD>("SERVER"); link && link->startupFailed()) return 1;
 
     eng::Driver driver(world, opt.frameTime);
     if (!opt.script.empty()) {

@@ -22,7 +22,6 @@ namespace economy {
 
 inline constexpr int kEffectCount = 78;
 inline constexpr int kLoopCount = 22;
-inline constexpr int kMusicCount = 5;
 inline constexpr int kSuspenseEffect = 60;
 // The pool loop that SPINER_15 bends in pitch.
 inline constexpr int kPitchedLoop = 13;
@@ -32,7 +31,7 @@ std::string effectPath(int id);
 std::string loopPath(int id);
 // The volume an effect plays at (a few effects are mixed lower).
 float effectVolume(int id);
-// Volume of music `id` (0..4): the three-reel and video-poker tracks are kept low; 0 with music off.
+// Volume of music `id`: the three-reel (0) and video-poker (2) tracks are kept low; 0 with music off.
 float musicVolume(int id, bool musicOn);
 
 // The ids of a loop-id list: one whole number, or several joined by "-". Empty when any part is not a
@@ -96,12 +95,16 @@ struct SONIDO : eng::Component {
     void VIBRATE() {}
 
 private:
-    void load();
     void ensureLoaded();
+    void makeSources();
     bool effectsOn() const;
     bool musicOn() const;
     std::optional<int> pickLoop(std::string_view list);
+    bool validLoop(int id) const;
     int playPool(int file, float volume, bool loop, float rate);
+    void playEffect(int ID, float rate);
+    void startPoolLoop(int id, float rate);
+    void playMusic(int ID);
     void stopCurrentLoop();
     void startSourceLoop(int id, bool putClipAgain);
     void stopSourceLoop();

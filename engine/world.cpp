@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/log.h"
+#include "engine/web.h"
 
 namespace eng {
 
@@ -195,6 +196,8 @@ void World::step(double dt) {
     time_.realtimeSinceStartup = time_.unscaledTime;
     scheduler_.setNow(time_.frameCount, time_.time, time_.unscaledTime);
     input_.beginFrame();
+    // Replies complete here, so routines waiting on them resume in this frame's routine pass.
+    if (services_.web) services_.web->pump();
 
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {

@@ -1,7 +1,7 @@
 // The world: the scene tree, templates, the frame loop and clock, routines, input and the services the game
 // reaches through the engine (store, web, sound, platform, settings, random source).
 //
-// One frame, `step(dt)`: advance the clocks; snapshot input; start() every component not started yet; update()
+// One frame, `step(dt)`: advance the clocks; snapshot input; pump the web client; start() every component not started yet; update()
 // every active-and-enabled component in creation order; resume the routines whose waits are over (in the
 // order they began waiting); resume the end-of-frame waits; perform the deferred destroys.
 #pragma once

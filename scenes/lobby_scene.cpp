@@ -1,5 +1,5 @@
-// The lobby scene's objects, in start-up order: the services others call by name exist before the
-// components that use them wake.
+// The lobby scene's objects, in start-up order: "SERVER" first, since its creation writes or upgrades the
+// profile that every other service reads; then the services others call by name.
 #include "scenes/scenes.h"
 
 #include "engine/world.h"
@@ -8,9 +8,9 @@ namespace scenes {
 
 void buildLobbyScene(eng::World& world) {
     world.build([&] {
+        buildServerObjects(world);
         buildEconomyObjects(world);
         buildSoundAndBannerObjects(world);
-        buildServerObjects(world);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "backend/profile_catalogue.h"
 #include "engine/log.h"
 #include "engine/memory_store.h"
+#include "tests/support/profile_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -23,35 +24,8 @@ using eng::StoreKind;
 const economy::DateTime DEVICE_NOW = economy::makeDateTime({2026, 3, 7, 16, 5, 9}).value();
 const backend::DeviceFacts DEVICE {"device-42", "Spanish"};
 
-// Every key as "kind=value", to compare whole stores.
-std::map<std::string, std::string> snapshot(const eng::Store& store)
-{
-    std::map<std::string, std::string> out;
-    for (const std::string& key : store.keys()) {
-        switch (*store.kindOf(key)) {
-        case StoreKind::Int: out[key] = "int=" + std::to_string(store.getInt(key)); break;
-        case StoreKind::Long: out[key] = "long=" + std::to_string(store.getLong(key)); break;
-        case StoreKind::Float: out[key] = "float=" + std::to_string(store.getFloat(key)); break;
-        case StoreKind::String: out[key] = "string=" + store.getString(key); break;
-        case StoreKind::Bool: out[key] = std::string("bool=") + (store.getBool(key) ? "true" : "false"); break;
-        }
-    }
-    return out;
-}
-
-// Keys whose entry differs between two snapshots, with the new entry ("" when removed).
-std::map<std::string, std::string> changes(const std::map<std::string, std::string>& before,
-                                           const std::map<std::string, std::string>& after)
-{
-    std::map<std::string, std::string> out;
-    for (const auto& [key, entry] : after)
-        if (auto it = before.find(key); it == before.end() || it->second != entry)
-            out[key] = entry;
-    for (const auto& [key, entry] : before)
-        if (!after.contains(key))
-            out[key] = "";
-    return out;
-}
+using testing_profile::changes;
+using testing_profile::snapshot;
 
 // A profile of a player who has played for a while.
 void writeOlderProfile(eng::Store& store)
@@ -78,31 +52,7 @@ TEST(FirstRunProfile, WipesStrayKeysAndWritesEveryFirstRunValue)
 
     ASSERT_EQ(backend::startProfile(store, random, DEVICE_NOW, DEVICE), ProfileStart::FreshInstall);
 
-    std::set<std::string> expectedKeys;
-    for (const ProfileKey& row : backend::profileCatalogue()) {
-        SCOPED_TRACE(std::string(row.key));
-        const bool written = row.firstRun != FirstRun::NotWritten && row.firstRun != FirstRun::AtStart;
-        ASSERT_EQ(store.hasKey(row.key), written);
-        if (!written)
-            continue;
-        expectedKeys.insert(std::string(row.key));
-        ASSERT_EQ(store.kindOf(row.key), row.kind);
-        switch (row.firstRun) {
-        case FirstRun::Avatar: EXPECT_TRUE(store.getInt(row.key) >= 2 && store.getInt(row.key) <= 29); break;
-        case FirstRun::Locale: EXPECT_EQ(store.getString(row.key), "XX_ES"); break;
-        case FirstRun::DeviceId: EXPECT_EQ(store.getString(row.key), "device-42"); break;
-        default:
-            switch (row.kind) {
-            case StoreKind::Int: EXPECT_EQ(store.getInt(row.key), row.number); break;
-            case StoreKind::Long: EXPECT_EQ(store.getLong(row.key), row.number); break;
-            case StoreKind::Float: EXPECT_EQ(store.getFloat(row.key), row.number); break;
-            case StoreKind::String: EXPECT_EQ(store.getString(row.key), row.text); break;
-            case StoreKind::Bool: EXPECT_EQ(store.getBool(row.key), row.number != 0); break;
-            }
-        }
-    }
-    const std::vector<std::string> keys = store.keys();
-    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), expectedKeys) << "a key outside the catalogue";
+    testing_profile::expectFirstRunProfile(store, "device-42", "XX_ES");
     EXPECT_EQ(store.getString("HOY_TIME"), "null");
     EXPECT_EQ(store.getLong("BALANCE"), 1000);
     EXPECT_EQ(store.failures(), 0);

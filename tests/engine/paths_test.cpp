@@ -18,6 +18,7 @@ struct FolderCase {
     bool config;
     const char* expected; // under the temporary folder; empty: an error
 };
+void PrintTo(const FolderCase& row, std::ostream* out) { *out << row.name; }
 
 const FolderCase kCases[] = {
     {"DataFromXdg", {{"XDG_DATA_HOME", "@/xdg"}, {"HOME", "@/home"}}, "", false, "/xdg/lumaspire"},

@@ -210,3 +210,21 @@ TEST_F(Fixture, StartingOnAnInactiveObjectRunsNothing) {
     tw.frames(2);
     EXPECT_TRUE(log.empty());
 }
+
+TEST_F(Fixture, ARoutineWaitsForAWebReplyAndResumesInTheFrameItCompletes) {
+    tw.web.reply("http://127.0.0.1/a", eng::WebResult::fromHttp(200, "TRUE"), eng::FakeWeb::Delivery::Held);
+    std::string body;
+    auto call = [&](Recorder& r) -> Routine {
+        auto req = r.world().services().web->getText("http://127.0.0.1/a");
+        co_await eng::waitFor(req);
+        body = req->result().body;
+        r.note("replied");
+    };
+    rec.startRoutine(call(rec));
+    tw.frames(3);
+    EXPECT_TRUE(log.empty());
+    tw.web.release("http://127.0.0.1/a");
+    tw.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string> {"replied"}));
+    EXPECT_EQ(body, "TRUE");
+}

@@ -44,6 +44,7 @@ struct Source {
     std::string Settings::*field;
     const char* expected;
 };
+void PrintTo(const Source& row, std::ostream* out) { *out << row.name; }
 
 const Source kSources[] = {
     {"FileValue", "backend_url = https://api.lumaspire.example/app/quorvale/\n", {}, &Settings::backendUrl,

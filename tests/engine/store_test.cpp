@@ -96,6 +96,7 @@ struct StoreMaker {
     const char* name;
     std::function<std::unique_ptr<eng::Store>(const TempDir&)> make;
 };
+void PrintTo(const StoreMaker& row, std::ostream* out) { *out << row.name; }
 
 std::unique_ptr<eng::Store> openProfile(const TempDir& dir) {
     eng::StoreOpenResult opened = eng::openSqliteStore(dir.file(eng::kProfileFileName));
@@ -280,6 +281,7 @@ struct BadFile {
     std::function<void(const std::string& path)> make;
     const char* error; // part of the message
 };
+void PrintTo(const BadFile& row, std::ostream* out) { *out << row.name; }
 
 const BadFile kBadFiles[] = {
     {"Garbage", [](const std::string& p) { testing_support::writeFile(p, std::string(5000, 'G')); }, "not a database"},
@@ -341,6 +343,7 @@ struct FailingWrite {
     std::function<void(eng::Store&)> write;
     const char* logged;
 };
+void PrintTo(const FailingWrite& row, std::ostream* out) { *out << row.name; }
 
 const FailingWrite kFailingWrites[] = {
     {"OverwriteKeepsOldValue", [](eng::Store& s) { s.setLong("BALANCE", 0); }, "set (long) of \"BALANCE\""},

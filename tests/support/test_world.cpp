@@ -10,6 +10,7 @@ TestWorld::TestWorld(uint64_t seed, double frameTime) : driver(world, frameTime)
     s.store = &store;
     s.sound = &sound;
     s.platform = &platform;
+    s.web = &web;
     s.deviceClock = [] { return eng::CivilTime {2026, 3, 7, 16, 5, 9}; };
     s.newMusicSource = [this] { return std::make_unique<eng::SilentMusicSource>(sound.files()); };
 }

@@ -8,6 +8,7 @@
 #include "engine/memory_store.h"
 #include "engine/platform.h"
 #include "engine/sound.h"
+#include "engine/web.h"
 #include "engine/world.h"
 
 namespace testing_world {
@@ -18,6 +19,7 @@ public:
     eng::MemoryStore store;
     eng::RecordingSoundPool sound;
     eng::RecordingPlatform platform;
+    eng::FakeWeb web;
     eng::World world; // after the services it points at, so it goes first at teardown
     eng::Driver driver {world};
 
