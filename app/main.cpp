@@ -22,6 +22,7 @@
 #include "engine/web_curl.h"
 #include "engine/world.h"
 #include "scenes/scenes.h"
+#include "slots/machine_data.h"
 
 namespace {
 
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
                                : "no display: running headless");
         if (opt.frames < 0 && opt.seconds < 0) opt.seconds = 10;
     }
+
+    // Machine records are checked before anything can play them.
+    if (auto machines = slots::loadBuiltInMachines(); !machines.ok) return fail(machines.error);
 
     eng::World world;
     if (opt.seeded) world.random().reseed(opt.seed);

@@ -23,11 +23,6 @@ const char* outcomeText(backend::ProfileStart start)
     return "";
 }
 
-std::optional<economy::DateTime> toDateTime(const eng::CivilTime& t)
-{
-    return economy::makeDateTime({t.year, t.month, t.day, t.hour, t.minute, t.second});
-}
-
 } // namespace
 
 void CONECT_BD::awake()
@@ -69,7 +64,7 @@ void CONECT_BD::startProfile(eng::Platform& platform)
     const std::string deviceId = platform.deviceUniqueId();
     const std::string language = platform.systemLanguage();
     const eng::CivilTime clock = world().services().deviceClock();
-    const std::optional<economy::DateTime> now = toDateTime(clock);
+    const std::optional<economy::DateTime> now = economy::makeDateTime(clock);
     const backend::ProfileStart start =
         backend::startProfile(store(), world().random(), now.value_or(economy::DateTime {}), {deviceId, language});
     profileStart_ = start;

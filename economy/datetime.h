@@ -3,6 +3,7 @@
 // "2026-03-07 16:05:09"; both are read; "null" (or anything unreadable) is unset. Also the two countdown texts:
 // "{0:D2}:{1:D2}:{2:D2}" (days dropped) and the time span "[-][d.]hh:mm:ss".
 #pragma once
+#include "engine/clock.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,10 +20,7 @@ struct DateTime {
     auto operator<=>(const DateTime&) const = default;
 };
 
-struct CivilTime {
-    int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-    bool operator==(const CivilTime&) const = default;
-};
+using CivilTime = eng::CivilTime;
 
 // The date-time of these fields; empty when a field is out of range (year 1..9999, a real calendar day).
 std::optional<DateTime> makeDateTime(const CivilTime& civil);

@@ -10,6 +10,8 @@
 // one step per frame from waits. Routines due in one frame resume in the order they began waiting.
 // A routine is cancelled when its owner's object is deactivated or destroyed: its frame is destroyed at
 // once (or, when it is the one running, right after its current step), so RAII guards in it release.
+// Trap (GCC 12): a lambda with non-trivial captures (handles, shared pointers) written inside the co_await
+// expression, `co_await eng::until([h] {...})`, is destroyed twice. Name the lambda first, then await it.
 #pragma once
 #include <coroutine>
 #include <cstdint>

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -40,13 +41,6 @@ struct Time {
     float timeScale = 1;
     int targetFrameRate = 60;
 };
-
-// The device's local wall-clock time (naive, no time zone).
-struct CivilTime {
-    int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
-};
-// The machine's local time now.
-CivilTime localTimeNow();
 
 // Services the world hands to the game; each may be missing (nullptr) in a test that does not need it.
 struct Services {

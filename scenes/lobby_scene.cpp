@@ -11,6 +11,8 @@ void buildLobbyScene(eng::World& world) {
         buildServerObjects(world);
         buildEconomyObjects(world);
         buildSoundAndBannerObjects(world);
+        buildHubSignObjects(world);
+        buildEffectsObjects(world);
     });
 }
 

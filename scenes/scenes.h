@@ -17,5 +17,9 @@ void buildServerObjects(eng::World& world);
 void buildEconomyObjects(eng::World& world);
 // "SONIDO" and "CARTEL_INGAME".
 void buildSoundAndBannerObjects(eng::World& world);
+// "CARTELES_HUB": level bar and pop-up, mission panel, free-play counter, toast, jackpot and tournament banners.
+void buildHubSignObjects(eng::World& world);
+// "ANIMAR_MONEDAS" with the piggy bank, and the templates "PR_MONEDA" (a flying coin) and "WIN_CS".
+void buildEffectsObjects(eng::World& world);
 
 } // namespace scenes

@@ -1,10 +1,9 @@
-// Symbol weights texts ("FREQ_" + machine id): the strict parser of this outside input, the step that applies
-// a parsed text to a machine record, and the first-run default texts with their versions.
+// Symbol weights texts ("FREQ_" + machine id): the strict parser of this outside input and the step that
+// applies a parsed text to a machine record. The first-run texts are in the profile catalogue.
 //
 // Form: blank percentage, then "&" and one entry per symbol: id, then "-" and one weight per reel from reel 1.
 // A symbol listed twice keeps the later entry; a short entry sets only its first reels.
 #pragma once
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,14 +32,5 @@ WeightsParse parseWeights(std::string_view text, int symbols, int reels);
 // Applies the text stored under `key` to the record: weights, `HUECO` and `RATE_FREE`. A refused text leaves
 // the record as it was and logs `weights text for FREQ_7 refused: ...`. Returns whether it applied.
 bool applyWeights(MACHINE_DATA& machine, std::string_view text);
-
-struct DEFAULT_WEIGHTS {
-    int id;
-    std::string_view text;
-    int version;
-};
-
-// First-run "FREQ_1".."FREQ_15" texts and their "FREQ_n_V" versions, machine id n at index n - 1.
-extern const std::array<DEFAULT_WEIGHTS, MACHINE_COUNT> FREQ_DEFAULTS;
 
 } // namespace slots

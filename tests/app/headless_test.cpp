@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "economy/datetime.h"
 #include "engine/sqlite_store.h"
+#include "engine/world.h"
 #include "tests/support/profile_checks.h"
 #include "tests/support/temp_dir.h"
 
@@ -53,4 +55,28 @@ TEST(Headless, FaultsEndTheRunWithAnError) {
         EXPECT_NE(testing_support::readFile(dir.file("stderr")).find(r.message), std::string::npos)
             << testing_support::readFile(dir.file("stderr"));
     }
+}
+
+TEST(Headless, AReturningProfilesGameClockRunsOneSecondASecondOfPlay) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(runGame(dir, "--headless --frames 1 --data-dir '" + dir.file("data") + "'"), 0);
+    {
+        auto opened = eng::openSqliteStore(dir.file("data") + "/profile.db");
+        ASSERT_TRUE(opened.store) << opened.error;
+        opened.store->setInt("SESION", 3); // what the session routine leaves behind
+        opened.store->setBool("VERSION_2", true);
+        opened.store->setInt("TIMEPLAY", 100);
+    }
+    const auto started = economy::makeDateTime(eng::localTimeNow());
+    ASSERT_EQ(runGame(dir, "--headless --seconds 5 --data-dir '" + dir.file("data") + "'"), 0);
+    auto opened = eng::openSqliteStore(dir.file("data") + "/profile.db");
+    ASSERT_TRUE(opened.store) << opened.error;
+    const auto clock = economy::parseDateTime(opened.store->getString("HOY_TIME"));
+    ASSERT_TRUE(clock && started) << opened.store->getString("HOY_TIME");
+    // Set from the device clock at start, then about five seconds of play.
+    const int64_t ahead = economy::secondsBetween(*started, *clock);
+    EXPECT_GE(ahead, 4);
+    EXPECT_LE(ahead, 7);
+    EXPECT_GE(opened.store->getInt("TIMEPLAY"), 104);
+    EXPECT_LE(opened.store->getInt("TIMEPLAY"), 105);
 }

@@ -1,0 +1,133 @@
+// Machine files: the start-up check refuses a record that breaks a constraint and names the machine and the
+// field; every built-in machine passes it and agrees with its first-run weights text.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "slots/machine_data.h"
+#include "slot_fixtures.h"
+#include "slots/weights.h"
+
+namespace slots {
+namespace {
+
+using nlohmann::json;
+
+// A valid three-reel machine; each case breaks one thing of it.
+json validMachine() {
+    json symbols = json::array();
+    for (int i = 0; i < 3; ++i)
+        symbols.push_back({{"NOMBRE", "S" + std::to_string(i)}, {"ID", i}, {"FRECUENCIA", {10, 10, 10}},
+                           {"APARECE", {true, true, true}}, {"MODO", "NORMAL"}, {"PREMIOS", {0, 0, 5}}});
+    return {{"ID", 4},
+            {"NAME", "FIXTURE"},
+            {"N_REELS", 3},
+            {"N_LINES", 1},
+            {"N_SYMBOL", 3},
+            {"TIPO_REEL", 1},
+            {"MI_DENOM", std::vector<bool>(22, false)},
+            {"TIPO_FREESPIN", "NORMAL"},
+            {"HUECO", 20},
+            {"SONIDOS_SPIN", "1-2"},
+            {"SIMBOLOS_DEFINIDOS", "0-1-2"},
+            {"SYMBOLOS", symbols}};
+}
+
+// Five reels, 243 ways: symbol 12 the wild.
+json waysMachine() {
+    json m = validMachine();
+    m["N_REELS"] = 5;
+    m["N_LINES"] = 243;
+    m["TIPO_REEL"] = 2;
+    m["N_SYMBOL"] = 13;
+    m.erase("SIMBOLOS_DEFINIDOS");
+    m["SYMBOLOS"] = json::array();
+    for (int i = 0; i < 13; ++i)
+        m["SYMBOLOS"].push_back({{"NOMBRE", "S"}, {"ID", i}, {"FRECUENCIA", {5, 5, 5, 5, 5}},
+                                 {"APARECE", {true, true, true, true, true}}, {"MODO", i == 12 ? "WILD" : "NORMAL"},
+                                 {"MULTIPLICADOR", 1}, {"PREMIOS", {0, 0, 1, 2, 3}}});
+    return m;
+}
+
+TEST(MachineFile, ValidFilesLoad) {
+    for (const json& j : {validMachine(), waysMachine()}) {
+        const MachineLoad load = loadMachine(j.dump());
+        EXPECT_TRUE(load.ok) << load.error;
+    }
+}
+
+TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
+    struct Case {
+        const char* broken;
+        void (*change)(json&);
+        const char* error;
+    } cases[] = {
+        {"not JSON", [](json& m) { m = "{"; }, "not a JSON object"},
+        {"unknown key", [](json& m) { m["SPEED"] = 3; }, "machine 4: SPEED: unknown key"},
+        {"wrong type", [](json& m) { m["HUECO"] = "20"; }, "machine 4: HUECO: not a whole number"},
+        {"missing field", [](json& m) { m.erase("N_LINES"); }, "machine 4: N_LINES: missing"},
+        {"symbol id", [](json& m) { m["SYMBOLOS"][1]["ID"] = 2; }, "machine 4: SYMBOLOS[1].ID: not its index"},
+        {"weights per reel", [](json& m) { m["SYMBOLOS"][0]["FRECUENCIA"] = {1, 2}; }, "machine 4: SYMBOLOS[0].FRECUENCIA"},
+        {"unknown kind", [](json& m) { m["SYMBOLOS"][2]["MODO"] = "MAGIC"; }, "machine 4: SYMBOLOS[2].MODO"},
+        {"symbol count", [](json& m) { m["N_SYMBOL"] = 4; }, "machine 4: N_SYMBOL"},
+        {"line count", [](json& m) { m["N_LINES"] = 20; }, "machine 4: N_LINES"},
+        {"no bet step", [](json& m) { m["MI_DENOM"] = std::vector<bool>(22, true); }, "machine 4: MI_DENOM"},
+        {"rest symbols", [](json& m) { m["SIMBOLOS_DEFINIDOS"] = "0-1"; }, "machine 4: SIMBOLOS_DEFINIDOS"},
+        {"hidden not first", [](json& m) { m["SYMBOLOS"][1]["OCULTO_IN_BONUS"] = true; },
+         "machine 4: SYMBOLOS[1].OCULTO_IN_BONUS"},
+        {"negative pay", [](json& m) { m["SYMBOLOS"][0]["PREMIOS"] = {0, -1}; }, "machine 4: SYMBOLOS[0].PREMIOS"},
+        {"wild without factor", [](json& m) { m["SYMBOLOS"][0]["MODO"] = "WILD"; }, "machine 4: SYMBOLOS[0].MULTIPLICADOR"},
+        {"nothing drawable", [](json& m) {
+             for (auto& s : m["SYMBOLOS"]) s["APARECE_ONE_FOR_REEL"] = true;
+         }, "machine 4: SYMBOLOS: reel 1 has no drawable symbol"},
+        {"five reels, gap on reel 5", [](json& m) {
+             m = waysMachine();
+             m["SYMBOLOS"][3]["APARECE"][4] = false;
+         }, "machine 4: SYMBOLOS[3].APARECE: gap before the last symbol of reel 5"},
+        {"243 ways without wild 12", [](json& m) {
+             m = waysMachine();
+             m["SYMBOLOS"][12]["MODO"] = "NORMAL";
+         }, "machine 4: SYMBOLOS[12].MODO"},
+        {"multiplier reel", [](json& m) {
+             m["N_REELS"] = 4;
+             m["SIMBOLOS_DEFINIDOS"] = "0-1-2-2";
+             for (auto& s : m["SYMBOLOS"]) s["FRECUENCIA"] = {1, 1, 1, 1}, s["APARECE"] = {true, true, true, true};
+         }, "machine 4: N_SYMBOL: the multiplier reel needs symbols from 6 on"},
+    };
+    for (const Case& c : cases) {
+        json j = validMachine();
+        c.change(j);
+        const MachineLoad load = loadMachine(j.is_string() ? j.get<std::string>() : j.dump());
+        EXPECT_FALSE(load.ok) << c.broken;
+        EXPECT_NE(load.error.find(c.error), std::string::npos) << c.broken << ": " << load.error;
+    }
+}
+
+TEST(BuiltInMachines, EveryRecordPassesTheStartUpCheck) {
+    const MachineSet set = loadBuiltInMachines();
+    ASSERT_TRUE(set.ok) << set.error;
+    ASSERT_EQ(set.machines.size(), size_t(MACHINE_COUNT));
+    for (const MACHINE_DATA& m : set.machines) EXPECT_EQ(checkMachine(m), "") << m.ID;
+}
+
+// The first-run weights texts are fixed data: each record carries exactly those weights already, and the
+// machine ids the rules hard-wire have their shapes.
+TEST(BuiltInMachines, AgreeWithTheirFirstRunWeightsAndHardWiredIds) {
+    const std::vector<MACHINE_DATA>& machines = builtInMachines();
+    eng::log::Capture log;
+    for (const MACHINE_DATA& m : machines) {
+        MACHINE_DATA applied = m;
+        ASSERT_TRUE(applyWeights(applied, test::firstRunWeights(m.ID))) << m.ID;
+        EXPECT_EQ(applied.HUECO, m.HUECO) << m.ID;
+        for (int i = 0; i < m.N_SYMBOL; ++i) EXPECT_EQ(applied.SYMBOLOS[i].FRECUENCIA, m.SYMBOLOS[i].FRECUENCIA) << m.ID << " " << i;
+    }
+    EXPECT_EQ(machines[1].N_REELS, 4);
+    EXPECT_EQ(machines[4].N_REELS, 5);
+    EXPECT_EQ(machines[8].N_LINES, WAYS_243);
+    EXPECT_EQ(machines[14].FEATURE, MODE::PROGRES);
+    for (int id : {10, 11, 13}) EXPECT_TRUE(machines[id - 1].BONUS) << id;
+}
+
+} // namespace
+} // namespace slots

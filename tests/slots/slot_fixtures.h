@@ -1,0 +1,69 @@
+// Small machines built in the tests, so that a case shows the rule it exercises without the production data.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "backend/profile_catalogue.h"
+#include "slots/machine_data.h"
+#include "slots/spin_state.h"
+
+namespace slots::test {
+
+// The first-run weights text of machine `id`, as the profile writes it.
+inline std::string firstRunWeights(int id) { return std::string(backend::findProfileKey("FREQ_" + std::to_string(id))->text); }
+
+inline SYMBOL symbol(std::string name, KIND kind, std::vector<float> pays, int weight = 10) {
+    SYMBOL s;
+    s.NOMBRE = std::move(name);
+    s.MODO = kind;
+    s.PREMIOS = std::move(pays);
+    s.FRECUENCIA.fill(weight);
+    s.APARECE.fill(true);
+    return s;
+}
+
+inline SYMBOL with(SYMBOL s, int multiplier, bool fixed = false) {
+    s.MULTIPLICADOR = multiplier;
+    s.MULTIPLICADOR_FIJO = fixed;
+    return s;
+}
+
+// A machine of the given shape; symbol ids follow the list, everything else at its default.
+inline MACHINE_DATA machine(int id, int reels, int lines, MODE mode, std::vector<SYMBOL> symbols) {
+    MACHINE_DATA m;
+    m.ID = id;
+    m.NAME = "FIXTURE";
+    m.N_REELS = reels;
+    m.N_LINES = lines;
+    m.FEATURE = mode;
+    m.SONIDOS_SPIN = "1";
+    m.SYMBOLOS = std::move(symbols);
+    m.N_SYMBOL = int(m.SYMBOLOS.size());
+    for (int i = 0; i < m.N_SYMBOL; ++i) m.SYMBOLOS[i].ID = i;
+    if (reels < 5) {
+        m.SIMBOLOS_DEFINIDOS = "0";
+        for (int r = 1; r < reels; ++r) m.SIMBOLOS_DEFINIDOS += "-0";
+    }
+    computeRATE_FREE(m);
+    return m;
+}
+
+// Cells of a three-reel spin from its middle row, blanks above and below.
+inline CELLS middleRow(int a, int b, int c) {
+    CELLS cells;
+    cells.RELS[0][1] = a;
+    cells.RELS[1][1] = b;
+    cells.RELS[2][1] = c;
+    return cells;
+}
+
+// Cells from rows written top row first: rows[row][reel].
+inline CELLS grid(const std::vector<std::vector<int>>& rows) {
+    CELLS cells;
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (size_t reel = 0; reel < rows[row].size(); ++reel) cells.RELS[reel][row] = rows[row][reel];
+    return cells;
+}
+
+} // namespace slots::test
