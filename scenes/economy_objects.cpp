@@ -1,5 +1,6 @@
 // The economy's shared-service objects of the lobby scene: "TIMESCALE" first, so the later updates of a frame
 // see that frame's factors, then the bet ladder "DENOM" and "VALUES" with the header pieces it writes.
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 #include "economy/DENOM.h"
@@ -11,10 +12,6 @@
 namespace scenes {
 
 namespace {
-
-eng::TextBox& textBox(eng::World& world, const char* name, eng::Object& parent) {
-    return world.create(name, &parent).add<eng::TextBox>();
-}
 
 void buildValues(eng::World& world) {
     eng::Object& root = world.create("VALUES");

@@ -5,22 +5,12 @@
 #include "economy/WIN_CS.h"
 #include "engine/display.h"
 #include "engine/world.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
 namespace {
-
-eng::Object& child(eng::World& world, const char* name, eng::Object& parent, eng::Vec3 at = {}) {
-    eng::Object& o = world.create(name, &parent);
-    o.transform.position = at;
-    return o;
-}
-
-eng::Curve line(float from, float to) {
-    const float slope = to - from;
-    return {{{0, from, slope, slope}, {1, to, slope, slope}}};
-}
 
 void buildCoinEffects(eng::World& world) {
     eng::Object& root = world.create("ANIMAR_MONEDAS");
@@ -46,10 +36,10 @@ void buildCoin(eng::Object& coin) {
 void buildWinPanel(eng::Object& root) {
     eng::World& world = root.world();
     WIN_CS& win = root.add<WIN_CS>();
-    win.CURVAS = {eng::Curve::linear(),     eng::Curve::named("easeOut"), line(-1.25f, 0.5f),
-                  line(1, 0),               line(0, 90),                  line(0.5f, 1.5f)};
+    win.CURVAS = {eng::Curve::linear(),     eng::Curve::named("easeOut"), lineCurve(-1.25f, 0.5f),
+                  lineCurve(1, 0),               lineCurve(0, 90),                  lineCurve(0.5f, 1.5f)};
     win.CURVAS_0_1_EX = eng::Curve::easeInOut();
-    win.CURVAS_360 = line(0, 360);
+    win.CURVAS_360 = lineCurve(0, 360);
     auto piece = [&](const char* name, const char* sprite, float y) {
         eng::Object& o = child(world, name, root, {0, y, 0});
         o.transform.scale = {0, 0, 0};

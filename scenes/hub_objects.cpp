@@ -6,28 +6,12 @@
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
 namespace {
-
-eng::Object& child(eng::World& world, const char* name, eng::Object& parent, eng::Vec3 at = {}) {
-    eng::Object& o = world.create(name, &parent);
-    o.transform.position = at;
-    return o;
-}
-
-eng::TextBox& textBox(eng::World& world, const char* name, eng::Object& parent) {
-    return child(world, name, parent).add<eng::TextBox>();
-}
-
-// A tap target of the lobby's dispatch, named as the tap.
-eng::Object& button(eng::World& world, const char* name, eng::Object& parent) {
-    eng::Object& o = child(world, name, parent);
-    o.add<eng::BoxCollider2D>();
-    return o;
-}
 
 void buildLevel(eng::World& world, eng::Object& root, CARTELES_HUB& hub) {
     eng::Object* header = world.findAny("VALUES/TX_LEVEL");

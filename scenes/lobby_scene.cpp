@@ -3,6 +3,7 @@
 #include "scenes/scenes.h"
 
 #include "engine/world.h"
+#include "scenes/machine_objects.h"
 
 namespace scenes {
 
@@ -11,6 +12,7 @@ void buildLobbyScene(eng::World& world) {
         buildServerObjects(world);
         buildEconomyObjects(world);
         buildSoundAndBannerObjects(world);
+        buildMachineTemplates(world);
         buildHubSignObjects(world);
         buildEffectsObjects(world);
     });

@@ -8,6 +8,7 @@
 #include "economy/TIMEAPP.h"
 #include "engine/display.h"
 #include "engine/world.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -29,19 +30,6 @@ SONIDO& buildSound(eng::World& world) {
     sound.MUSIC_MUSIC = &world.create("MUSIC_MUSIC", &root);
     world.create("MUSIC_AMB", &root);
     return sound;
-}
-
-eng::Object& hidden(eng::World& world, const char* name, eng::Object& parent) {
-    eng::Object& o = world.create(name, &parent);
-    o.setActive(false);
-    return o;
-}
-
-eng::SpriteRenderer& sprite(eng::Object& o, int order, eng::Color color = {}) {
-    auto& sr = o.add<eng::SpriteRenderer>();
-    sr.sortingOrder = order;
-    sr.color = color;
-    return sr;
 }
 
 // An amount banner: its object (animated), and the amount text inside it.

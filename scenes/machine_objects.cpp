@@ -1,0 +1,50 @@
+// The machine templates: what the machine's editor template holds for its record.
+#include "scenes/machine_objects.h"
+
+#include <cstdio>
+
+#include "engine/display.h"
+#include "engine/world.h"
+#include "slots/DATA.h"
+#include "slots/REEL_CS.h"
+
+namespace scenes {
+namespace {
+
+constexpr const char* BOARD_TEMPLATE = "BONUS_10";
+
+void buildMachine(eng::Object& root, const slots::MACHINE_DATA& machine) {
+    eng::World& w = root.world();
+    w.create("REELS", &root);
+    w.create("PAYTABLE", &root).add<eng::SpriteRenderer>();
+    for (int k = 1; k <= 5; ++k) w.create("MIPAYLINE_" + std::to_string(k), &root);
+    for (int k = 1; k <= 4; ++k) {
+        w.create("marco" + std::to_string(k), &root).add<eng::SpriteRenderer>();
+        w.create("separador" + std::to_string(k), &root).add<eng::SpriteRenderer>();
+    }
+    DATA& data = root.add<DATA>();
+    static_cast<slots::MACHINE_DATA&>(data) = machine;
+    data.PREF_REEL = "REEL_" + machineTemplateName(machine.ID);
+    if (machine.BONUS || machine.ID == 15) data.PREF_BONUS = BOARD_TEMPLATE;
+}
+
+} // namespace
+
+std::string machineTemplateName(int id) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "MAQ_%02d", id);
+    return buf;
+}
+
+void buildMachineTemplates(eng::World& world) {
+    if (!world.hasTemplate(BOARD_TEMPLATE)) world.registerTemplate(BOARD_TEMPLATE, [](eng::Object&) {});
+    for (const slots::MACHINE_DATA& machine : slots::builtInMachines()) {
+        world.registerTemplate(machineTemplateName(machine.ID),
+                               [&machine](eng::Object& root) { buildMachine(root, machine); });
+        world.registerTemplate("REEL_" + machineTemplateName(machine.ID), [&machine](eng::Object& root) {
+            slots::buildReel(root, machine.ID, machine.TIPO_REEL, machine.N_REELS);
+        });
+    }
+}
+
+} // namespace scenes

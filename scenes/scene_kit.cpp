@@ -1,0 +1,42 @@
+#include "scenes/scene_kit.h"
+
+#include "engine/physics.h"
+#include "engine/world.h"
+
+namespace scenes {
+
+eng::Object& child(eng::World& world, const char* name, eng::Object& parent, eng::Vec3 at) {
+    eng::Object& o = world.create(name, &parent);
+    o.transform.position = at;
+    return o;
+}
+
+eng::TextBox& textBox(eng::World& world, const char* name, eng::Object& parent) {
+    return child(world, name, parent).add<eng::TextBox>();
+}
+
+eng::Object& hidden(eng::World& world, const char* name, eng::Object& parent) {
+    eng::Object& o = child(world, name, parent);
+    o.setActive(false);
+    return o;
+}
+
+eng::Object& button(eng::World& world, const char* name, eng::Object& parent) {
+    eng::Object& o = child(world, name, parent);
+    o.add<eng::BoxCollider2D>();
+    return o;
+}
+
+eng::SpriteRenderer& sprite(eng::Object& o, int order, eng::Color color) {
+    auto& sr = o.add<eng::SpriteRenderer>();
+    sr.sortingOrder = order;
+    sr.color = color;
+    return sr;
+}
+
+eng::Curve lineCurve(float from, float to) {
+    const float slope = to - from;
+    return {{{0, from, slope, slope}, {1, to, slope, slope}}};
+}
+
+} // namespace scenes

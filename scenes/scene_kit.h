@@ -1,0 +1,27 @@
+// Small builders the scene files share: named children, text boxes, hidden objects, 2D tap targets, sprites
+// and straight-line curves.
+#pragma once
+#include "engine/display.h"
+#include "engine/math.h"
+
+namespace eng {
+class Object;
+class World;
+} // namespace eng
+
+namespace scenes {
+
+// A new object `name` under `parent` at local position `at`.
+eng::Object& child(eng::World& world, const char* name, eng::Object& parent, eng::Vec3 at = {});
+// A child carrying a text box.
+eng::TextBox& textBox(eng::World& world, const char* name, eng::Object& parent);
+// A child that starts inactive.
+eng::Object& hidden(eng::World& world, const char* name, eng::Object& parent);
+// A child with a 2D collider: a tap target named as the tap.
+eng::Object& button(eng::World& world, const char* name, eng::Object& parent);
+// A sprite renderer on `o` drawn at `order`.
+eng::SpriteRenderer& sprite(eng::Object& o, int order, eng::Color color = {});
+// The straight curve from `from` at 0 to `to` at 1.
+eng::Curve lineCurve(float from, float to);
+
+} // namespace scenes
