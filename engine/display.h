@@ -2,6 +2,7 @@
 // except the camera's projections and the curves' evaluation.
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,11 @@ struct Material {
 struct MeshRenderer : Component {
     std::string mesh;
     std::vector<Material> materials {Material {}};
+    // A material shared by many renderers (a symbol's face on every reel tile): drawn instead of the first
+    // material while set. Swapping it costs no copy.
+    std::shared_ptr<const Material> shared;
     Material& material() { return materials.front(); }
+    const Material& drawn() const { return shared ? *shared : materials.front(); }
 };
 
 enum class TextAlign { Left, Center, Right };

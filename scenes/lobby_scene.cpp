@@ -15,6 +15,8 @@ void buildLobbyScene(eng::World& world) {
         buildMachineTemplates(world);
         buildHubSignObjects(world);
         buildEffectsObjects(world);
+        buildLinesObjects(world);
+        buildSlotViewObjects(world);
     });
 }
 

@@ -42,7 +42,7 @@ void buildMachineTemplates(eng::World& world) {
         world.registerTemplate(machineTemplateName(machine.ID),
                                [&machine](eng::Object& root) { buildMachine(root, machine); });
         world.registerTemplate("REEL_" + machineTemplateName(machine.ID), [&machine](eng::Object& root) {
-            slots::buildReel(root, machine.ID, machine.TIPO_REEL, machine.N_REELS);
+            slots::buildReel(root, machine.REEL_STYLE, machine.TIPO_REEL, machine.N_REELS);
         });
     }
 }

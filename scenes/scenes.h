@@ -21,5 +21,9 @@ void buildSoundAndBannerObjects(eng::World& world);
 void buildHubSignObjects(eng::World& world);
 // "ANIMAR_MONEDAS" with the piggy bank, and the templates "PR_MONEDA" (a flying coin) and "WIN_CS".
 void buildEffectsObjects(eng::World& world);
+// "CREATE_LINESPAY" (payline show) and "DEBUG_SLOT" (statistics panel), the templates "PREF_LINE" and "BONUS_10".
+void buildLinesObjects(eng::World& world);
+// "MAQ" (slot controller, "EFFECTOS"), the machine camera "C_SLOT" and the slot view's buttons, panels and texts.
+void buildSlotViewObjects(eng::World& world);
 
 } // namespace scenes

@@ -113,16 +113,15 @@ private:
     void CARGARLINES(int lines);
     void makeLine(int n);
     void setFrameColour(eng::Color c);
+    eng::Color colourOf(int index);
     REEL_CS* reel(int index) const;
     void showFrames(const slots::LIT_CELLS& frames);
     void takeDownFrames();
     void rowLightOff(int reel, int row);
     void showLine(int n);
     void takeDownLine(int n);
-    void showSymbol(int s);
     eng::Routine LINES_SHOW();
     eng::Routine WAYS_SHOW();
-    eng::Routine HOLD();
 
     slots::REEL_LIST reels_;
     slots::LINE_CREDITS credits_ {};

@@ -13,7 +13,6 @@ constexpr int MACHINE_WITH_STREAK_LADDER = 15; // its board is the streak ladder
 
 std::string twoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 
-eng::Color colour(const slots::COLOUR& c) { return {c.r, c.g, c.b, c.a}; }
 
 void place(eng::Object& o, eng::Vec3 position, float scale) {
     o.transform.position = position;
@@ -28,9 +27,9 @@ void DATA::CARGAMAQ() {
     RATE_FREE.fill(0);
     eng::Object* reels = object().child("REELS");
     PARENT_REEL.reset(reels ? reels : world().find("REELS"));
-    if (TINTE_PAY) TINTE_PAY->material().colors["_Color1out"] = colour(COLOR_LINEPAY);
-    if (TINTE_BOTONERA) TINTE_BOTONERA->material().colors["_Color"] = colour(COLOR_BOTONERA);
-    if (TINTE_TEXTO_BOTONERA) TINTE_TEXTO_BOTONERA->material().colors["_Color"] = colour(COLOR_TEXTOS_BOTONERA);
+    if (TINTE_PAY) TINTE_PAY->material().colors["_Color1out"] = COLOR_LINEPAY;
+    if (TINTE_BOTONERA) TINTE_BOTONERA->material().colors["_Color"] = COLOR_BOTONERA;
+    if (TINTE_TEXTO_BOTONERA) TINTE_TEXTO_BOTONERA->material().colors["_Color"] = COLOR_TEXTOS_BOTONERA;
     findParts();
     // A refused text keeps the record's weights; the free-spin range follows whichever weights hold.
     slots::applyWeights(*this, store().getString("FREQ_" + std::to_string(ID)));

@@ -18,11 +18,19 @@ namespace {
 
 constexpr const char* COMMON_SHEET = "ATLAS/comun-03";
 constexpr float PI = 3.14159265358979f;
-const eng::Material NO_SYMBOL {};
+const auto NO_SYMBOL = std::make_shared<const eng::Material>();
 
 int64_t floorMod(int64_t v, int64_t m) {
     const int64_t r = v % m;
     return r < 0 ? r + m : r;
+}
+
+
+// The reel style of built-in machine `id`, the plain style outside 1 to 15. The set-up and the glow ask by
+// the machine played ("MAQ").
+const MACHINE_REEL_STYLE& reelStyleOf(int id) {
+    static const MACHINE_REEL_STYLE PLAIN {};
+    return id >= 1 && id <= MACHINE_COUNT ? builtInMachines()[std::size_t(id - 1)].REEL_STYLE : PLAIN;
 }
 
 // Degrees of a drum position given in hundredths of a face (16 faces a turn).
@@ -72,8 +80,11 @@ eng::Routine CURVE_STEPS(float step, double lapsus, std::function<float()> facto
 // ---- template builder -----------------------------------------------------------------------------------
 
 REEL_CS& buildReel(eng::Object& root, int machineId, REEL_KIND kind, int reels) {
+    return buildReel(root, reelStyleOf(machineId), kind, reels);
+}
+
+REEL_CS& buildReel(eng::Object& root, const MACHINE_REEL_STYLE& style, REEL_KIND kind, int reels) {
     eng::World& world = root.world();
-    const REEL_STYLE style = reelStyle(machineId);
     const bool drum = kind == REEL_KIND::DRUM;
     REEL_CS& reel = root.add<REEL_CS>();
     reel.TIPO_REEL = int(kind);
@@ -87,7 +98,7 @@ REEL_CS& buildReel(eng::Object& root, int machineId, REEL_KIND kind, int reels) 
     eng::Object& back = world.create("FONDO_REEL", &root);
     back.transform.position = {0, 0, 2};
     auto& backSprite = back.add<eng::SpriteRenderer>();
-    backSprite.color = style.color_DEFECTO;
+    backSprite.color = reel.color_DEFECTO;
     reel.FONDO_REEL = &backSprite;
     eng::Object& frame = world.create("FONDO", &root);
     frame.transform.position = {0, 0, 1};
@@ -149,7 +160,7 @@ void REEL_CS::SETUP() {
     }
     ID = store().getInt("MAQ");
     const int reels = store().getInt("REELS");
-    if (slots::reelStyle(ID).CRISTAL_ALTO) placeTallGlass();
+    if (slots::reelStyleOf(ID).CRISTAL_ALTO) placeTallGlass();
     const auto kind = TIPO_REEL == 1 ? slots::REEL_KIND::DRUM : slots::REEL_KIND::DIGITAL;
     STEP.SETUP(kind, REEL_ID, VELOCIDAD_STATIC, factor());
     if (isDrum()) setBackground(reels);
@@ -193,7 +204,7 @@ double REEL_CS::stripWait() const {
 void REEL_CS::PRELOAD(int NUM) {
     SETUP();
     PESOS.PRELOAD(NUM);
-    SYMBOLOS_MESH.assign(std::size_t(PESOS.symbols()), eng::Material {});
+    SYMBOLOS_MESH.assign(std::size_t(PESOS.symbols()), slots::NO_SYMBOL);
     shown_.fill(-2);
 }
 
@@ -203,7 +214,7 @@ void REEL_CS::LOAD(int id, const eng::Material& material, int FREC, bool VIEW) {
                        std::to_string(PESOS.symbols()) + " symbols");
         return;
     }
-    SYMBOLOS_MESH[std::size_t(id)] = material;
+    SYMBOLOS_MESH[std::size_t(id)] = std::make_shared<const eng::Material>(material);
     shown_.fill(-2);
 }
 
@@ -354,7 +365,7 @@ eng::Routine REEL_CS::REBOTE_DIGITAL_INICIO() {
 
 void REEL_CS::EMOCIONAR() {
     SETUP();
-    if (!slots::reelStyle(ID).EMOCION) return;
+    if (!slots::reelStyleOf(ID).EMOCION) return;
     B_EMOCIONAR = true;
     if (glow_.done()) glow_ = startRoutine(GLOW());
 }
@@ -423,7 +434,7 @@ void REEL_CS::APAGAR(std::string_view code) {
 
 // ---- display --------------------------------------------------------------------------------------------
 
-const eng::Material& REEL_CS::materialOf(int id) const {
+const std::shared_ptr<const eng::Material>& REEL_CS::materialOf(int id) const {
     return id >= 0 && std::size_t(id) < SYMBOLOS_MESH.size() ? SYMBOLOS_MESH[std::size_t(id)] : slots::NO_SYMBOL;
 }
 
@@ -435,7 +446,7 @@ void REEL_CS::SHOW() {
     for (std::size_t k = 0; k < 4; ++k) {
         const int symbol = STEP.tiles.symbol[k];
         if (symbol == shown_[k] || !SYMBOL_MESH[k]) continue;
-        SYMBOL_MESH[k]->material() = materialOf(symbol);
+        SYMBOL_MESH[k]->shared = materialOf(symbol);
         shown_[k] = symbol;
     }
     if (isDrum()) SHOW_DRUM();

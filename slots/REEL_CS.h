@@ -53,15 +53,17 @@ eng::Color glowColour(eng::Color from, eng::Color to, double time);
 eng::Routine CURVE_STEPS(float step, double lapsus, std::function<float()> factor, std::function<void(float)> apply,
                          std::function<void()> finish = {});
 
-// Builds the objects of a reel template under `root` for machine `machineId` (its style) with `reels` reels
-// on the machine, and adds the REEL_CS that drives them. Five-reel templates have no shake parent.
+// Builds the objects of a reel template under `root` in `style` with `reels` reels on the machine, and adds
+// the REEL_CS that drives them. Five-reel templates have no shake parent.
+REEL_CS& buildReel(eng::Object& root, const MACHINE_REEL_STYLE& style, REEL_KIND kind, int reels);
+// The same in the style of built-in machine `machineId` (the plain style for an id outside 1 to 15).
 REEL_CS& buildReel(eng::Object& root, int machineId, REEL_KIND kind, int reels);
 
 
 } // namespace slots
 
 struct REEL_CS : eng::Component {
-    // Template data (see buildReel and slots::reelStyle).
+    // Template data (see buildReel and MACHINE_DATA::REEL_STYLE).
     int TIPO_REEL = 1; // 1 drum, anything else a strip
     float VELOCIDAD_STATIC = 0.5f;
     eng::Curve CURVE_VIBREO, CURVE_REBOTE, CURVE_REBOTE_INICIO;
@@ -82,7 +84,7 @@ struct REEL_CS : eng::Component {
     slots::REEL_MECANIC MECANIC;
     int ID = 0;      // machine id, store "MAQ"
     int REEL_ID = 0; // from the object's name
-    std::vector<eng::Material> SYMBOLOS_MESH;
+    std::vector<std::shared_ptr<const eng::Material>> SYMBOLOS_MESH; // shared by the four tiles
     slots::REEL_WEIGHTS PESOS; // SYMBOLOS_FREC and FREC_MAX
     // Counts and flags: the controller polls STEP.PARADO and the last reel's STEP.PARANDODETENER.
     slots::REEL_STEPPER STEP;
@@ -128,7 +130,7 @@ private:
     void checkTargets(const std::array<int, 3>& ids);
     void GIRAR(const std::array<int, 3>& ids, int bound, bool respin);
     void endGlow();
-    const eng::Material& materialOf(int id) const;
+    const std::shared_ptr<const eng::Material>& materialOf(int id) const;
     double columnHeight() const;
     void SHOW();
     void SHOW_DRUM();

@@ -187,6 +187,20 @@ void readHead(Reader& r, MACHINE_DATA& m) {
     m.FEATURE = modeFromText(m.TIPO_FREESPIN);
 }
 
+// "REEL_STYLE" is optional, and so is each of its fields: what is left out keeps the plain style.
+void readReelStyle(Reader& r, MACHINE_REEL_STYLE& s, std::string& error) {
+    const json* v = r.find("REEL_STYLE", false);
+    if (!v || !r.ok()) return;
+    if (!v->is_object()) return r.fail("REEL_STYLE", "not an object");
+    Reader style(*v, r.path() + "REEL_STYLE.", error);
+    style.value("VELOCIDAD_STATIC", s.VELOCIDAD_STATIC);
+    style.colour("color1", s.color1);
+    style.colour("color_DEFECTO", s.color_DEFECTO);
+    style.value("EMOCION", s.EMOCION);
+    style.value("CRISTAL_ALTO", s.CRISTAL_ALTO);
+    style.noOtherKeys();
+}
+
 void readLists(Reader& r, MACHINE_DATA& m, std::string& error) {
     const json* symbols = r.find("SYMBOLOS", true);
     const json* groups = r.find("GRUPOS", false);
@@ -261,6 +275,29 @@ void checkShape(Check& c) {
     }
 }
 
+// A drum turns a whole number of positions a tick and must land on a face boundary.
+bool dividesAFace(float speed) {
+    if (!(speed > 0 && speed <= 1)) return false;
+    const float steps = speed * DRUM_FACE;
+    const long whole = std::lround(steps);
+    return whole >= 1 && std::fabs(steps - float(whole)) < 1e-3f && DRUM_FACE % whole == 0;
+}
+
+bool inUnitRange(const COLOUR& c) {
+    for (float v : {c.r, c.g, c.b, c.a})
+        if (!(v >= 0 && v <= 1)) return false;
+    return true;
+}
+
+void checkReelStyle(Check& c) {
+    const MACHINE_REEL_STYLE& s = c.m.REEL_STYLE;
+    c.that(s.VELOCIDAD_STATIC > 0, "REEL_STYLE.VELOCIDAD_STATIC", "not above 0");
+    c.that(dividesAFace(s.VELOCIDAD_STATIC), "REEL_STYLE.VELOCIDAD_STATIC",
+           "not a whole number of hundredths that divides one face");
+    c.that(inUnitRange(s.color1), "REEL_STYLE.color1", "a component outside 0 to 1");
+    c.that(inUnitRange(s.color_DEFECTO), "REEL_STYLE.color_DEFECTO", "a component outside 0 to 1");
+}
+
 void checkSymbol(Check& c, const SYMBOL& s, int id) {
     const MACHINE_DATA& m = c.m;
     c.that(s.ID == id, symbolField(id, "ID"), "not its index");
@@ -329,6 +366,7 @@ void checkDrawable(Check& c) {
 std::string checkAll(const MACHINE_DATA& m) {
     Check c {m, {}};
     checkShape(c);
+    checkReelStyle(c);
     for (int id = 0; id < int(m.SYMBOLOS.size()) && c.error.empty(); ++id) checkSymbol(c, m.SYMBOLOS[id], id);
     for (size_t g = 0; g < m.GRUPOS.size(); ++g)
         c.that(std::all_of(m.GRUPOS[g].PREMIOS.begin(), m.GRUPOS[g].PREMIOS.end(), [](float p) { return p >= 0; }),
@@ -374,6 +412,7 @@ MachineLoad loadMachine(std::string_view text) {
     std::string error;
     Reader head(j, "", error);
     readHead(head, out.machine);
+    if (error.empty()) readReelStyle(head, out.machine.REEL_STYLE, error);
     if (error.empty()) readLists(head, out.machine, error);
     if (!error.empty()) {
         out.error = "machine " + std::to_string(out.machine.ID) + ": " + error;

@@ -1,7 +1,9 @@
-// The slot machines' own data: the symbol, group and machine records (the machine-data fields of `DATA`),
-// their loader from readable JSON with the start-up check of every constraint the draw and the evaluation rely
-// on, and the fifteen built-in machines, whose files are embedded into the binary at build time.
+// The slot machines' own data: the symbol, group and machine records (the machine-data fields of `DATA`, with
+// the look of the machine's reels), their loader from readable JSON with the start-up check of every
+// constraint the draw, the evaluation and the reels rely on, and the fifteen built-in machines, whose files
+// are embedded into the binary at build time.
 #pragma once
+#include "engine/math.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,6 +18,7 @@ constexpr int MAX_LINES = 20;
 constexpr int WAYS_243 = 243;
 constexpr int BET_STEPS = 22;
 constexpr int MACHINE_COUNT = 15;
+constexpr int DRUM_FACE = 100; // drum positions per face; a drum's speed is a whole number of them per tick
 
 // Symbol kinds (`SYMBOL`.`MODO`); GROUP_2 is known to the rules page only.
 enum class KIND : uint8_t { NORMAL, WILD, SCATTER, SCATTER_GLOBAL, FREESPIN, FREESPIN_WILD, BONUS, GROUP_1, GROUP_2 };
@@ -29,8 +32,16 @@ KIND kindFromText(std::string_view text, bool& ok);
 std::string_view kindText(KIND kind);
 MODE modeFromText(std::string_view text);
 
-struct COLOUR {
-    float r = 1, g = 1, b = 1, a = 1;
+using COLOUR = eng::Color;
+
+// How a machine's reels look and turn. The defaults are the plain style a machine file without "REEL_STYLE"
+// gets.
+struct MACHINE_REEL_STYLE {
+    float VELOCIDAD_STATIC = 0.5f;         // drum faces per tick; divides one face, so a drum stops square on it
+    COLOUR color1 {0.55f, 0.55f, 0.6f, 1}; // the glow pulses from this to the machine's COLOR_REEL_EMOCION
+    COLOUR color_DEFECTO;                  // background without glow
+    bool EMOCION = true;                   // the anticipation glow lights the background
+    bool CRISTAL_ALTO = false;             // glass and frame of the taller three-reel cabinets
 };
 
 struct SYMBOL {
@@ -78,6 +89,7 @@ struct MACHINE_DATA {
     std::array<float, 2> WIN_ASOCIACION {};
     std::array<int, MAX_REELS> RATE_FREE {};
     COLOUR COLOR_TORNEO, COLOR_LINEPAY, COLOR_BOTONERA, COLOR_TEXTOS_BOTONERA, COLOR_REEL_EMOCION;
+    MACHINE_REEL_STYLE REEL_STYLE;
     float BONUS_PORCENTAJE = 0;
     bool BONUS_for_3 = false;
     bool BONUS = false;
@@ -103,7 +115,7 @@ struct MachineLoad {
 // Reads one machine from its JSON text and checks it (checkMachine). Never throws.
 MachineLoad loadMachine(std::string_view json);
 
-// Every constraint the draw and the evaluation rely on. Returns "" when the record holds, else the first
+// Every constraint the draw, the evaluation and the reels rely on. Returns "" when the record holds, else the first
 // broken one as `machine N: FIELD: why`.
 std::string checkMachine(const MACHINE_DATA& machine);
 

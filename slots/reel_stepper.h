@@ -92,8 +92,8 @@ enum class REEL_TICK { TURNING, STOPPED };
 // The drum (kind 1) and the digital strip (kind 2) of `REEL_CS`.
 class REEL_STEPPER : public REEL_FLAGS {
 public:
-    static constexpr int64_t FACE = 100;  // drum positions are hundredths of a face
-    static constexpr int64_t SYMBOL = 10; // strip positions are pulses; a symbol is 10
+    static constexpr int64_t FACE = DRUM_FACE; // drum positions are hundredths of a face
+    static constexpr int64_t SYMBOL = 10;      // strip positions are pulses; a symbol is 10
 
     // Set-up for reel `reel`; `velocidad` is the drum's faces per tick (rounded to hundredths, at least one).
     void SETUP(REEL_KIND kind, int reel, float velocidad, float factor);

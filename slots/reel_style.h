@@ -1,23 +1,11 @@
-// Per-machine reel values that come with a machine's reel template: drum speed, glow colours, which cabinets
-// take the taller glass, which machines have no glow, and the curves and sizes the reel templates share. The
-// reel kind itself is machine data (`MACHINE_DATA::TIPO_REEL`), not repeated here.
+// The shared reel look: the curves, background sprites and sizes every reel template uses, and the sprite
+// strip's template values. What differs by machine (speed, glow colours, glow, taller glass) is machine data,
+// `MACHINE_DATA::REEL_STYLE`, as is the reel kind (`MACHINE_DATA::TIPO_REEL`).
 #pragma once
 #include "engine/display.h"
 #include "engine/math.h"
 
 namespace slots {
-
-struct REEL_STYLE {
-    int ID = 0;
-    float VELOCIDAD_STATIC = 0.5f; // drum faces per tick; a divisor of one face, so a drum stops square on it
-    eng::Color color1;             // the glow's own end (the other is the machine's COLOR_REEL_EMOCION)
-    eng::Color color_DEFECTO;      // background without glow
-    bool EMOCION = true;           // EMOCIONAR lights the background
-    bool CRISTAL_ALTO = false;     // glass and frame of the taller three-reel cabinets
-};
-
-// The style of machine `id` (1 to 15); any other id gets a plain style with that id.
-REEL_STYLE reelStyle(int id);
 
 // Curves of the reel templates.
 eng::Curve CURVE_VIBREO();        // sideways shake over a phase 0..1, about 0

@@ -27,18 +27,6 @@ CONECT_BD& buildServer(testing_world::TestWorld& tw)
     return *link;
 }
 
-// A profile of a player who has played for a while, without the session counter.
-void writePlayedProfileWithoutSession(eng::Store& store)
-{
-    store.setLong("BALANCE", 123'456);
-    store.setInt("TUTO", 1);
-    store.setInt("INVITAR", 1);
-    store.setInt("ANUNCIOS", 9);
-    store.setString("FREQ_7", "40&0-1-2-3");
-    store.setInt("FREQ_7_V", 99);
-    store.setLong("EVENT_PARAM1_L", 5);
-}
-
 TEST(ConectBdCreation, FirstRunWipesStrayKeysAndWritesTheFirstRunProfile)
 {
     testing_world::TestWorld tw(7);
@@ -96,8 +84,7 @@ TEST(ConectBdCreation, OlderProfileIsUpgradedAndCurrentOneOnlyGetsTheClock)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing_world::TestWorld tw;
-        writePlayedProfileWithoutSession(tw.store);
-        tw.store.setInt("SESION", 12);
+        testing_profile::writePlayedProfile(tw.store);
         tw.store.setString("HOY_TIME", "3/1/2026 9:00:00 AM");
         if (c.hasVersion)
             tw.store.setBool("VERSION_2", true);
@@ -128,7 +115,8 @@ TEST(ConectBdCreation, DeviceClockWithoutADateLeavesTheServerClockUnset)
 TEST(ConectBdCreation, FailingStoreStopsStartUpWithoutWiping)
 {
     testing_world::TestWorld tw;
-    writePlayedProfileWithoutSession(tw.store); // a damaged file may answer "missing" for "SESION"
+    testing_profile::writePlayedProfile(tw.store);
+    tw.store.deleteKey("SESION"); // a damaged file may answer "missing" for "SESION"
     const auto before = snapshot(tw.store);
     tw.store.failWrites(true);
     eng::log::Capture log;

@@ -27,20 +27,6 @@ const backend::DeviceFacts DEVICE {"device-42", "Spanish"};
 using testing_profile::changes;
 using testing_profile::snapshot;
 
-// A profile of a player who has played for a while.
-void writeOlderProfile(eng::Store& store)
-{
-    store.setInt("SESION", 12);
-    store.setLong("BALANCE", 123'456);
-    store.setInt("TUTO", 1);
-    store.setInt("INVITAR", 1);
-    store.setInt("ANUNCIOS", 9);
-    store.setString("FREQ_7", "40&0-1-2-3");
-    store.setInt("FREQ_7_V", 99);
-    store.setInt("L_SPIN_3", 50);
-    store.setLong("EVENT_PARAM1_L", 5);
-}
-
 TEST(FirstRunProfile, WipesStrayKeysAndWritesEveryFirstRunValue)
 {
     eng::MemoryStore store;
@@ -101,7 +87,7 @@ TEST(ProfileStartTest, OlderAndCurrentProfilesChangeOnlyTheirKeys)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         eng::MemoryStore store;
-        writeOlderProfile(store);
+        testing_profile::writePlayedProfile(store);
         store.setInt("EVENT_PARAM1", 8);
         if (c.hasVersion)
             store.setBool("VERSION_2", true);
@@ -117,7 +103,7 @@ TEST(ProfileStartTest, OlderAndCurrentProfilesChangeOnlyTheirKeys)
 TEST(ProfileStartTest, FailingStoreIsNeverWipedForAFreshInstall)
 {
     eng::MemoryStore store;
-    writeOlderProfile(store);
+    testing_profile::writePlayedProfile(store);
     store.deleteKey("SESION"); // as a damaged file would answer
     const auto before = snapshot(store);
     eng::log::Capture log;

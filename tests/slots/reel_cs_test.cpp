@@ -97,7 +97,7 @@ public:
             std::string shown;
             for (int k = 0; k < 4; ++k) {
                 const eng::Vec3 tile = reel.SYMBOL[k]->worldPosition();
-                if (std::abs(tile.y - light.y) < 0.5f && tile.z < 4) shown = reel.SYMBOL_MESH[k]->materials[0].name;
+                if (std::abs(tile.y - light.y) < 0.5f && tile.z < 4) shown = reel.SYMBOL_MESH[k]->drawn().name;
             }
             rows.push_back(shown);
         }
@@ -299,7 +299,7 @@ TEST(REEL_CS, IdleDisplayRowPositionsAndWinFrames) {
     for (int k = 0; k < 4; ++k)
         if (reel.SYMBOL[k]->transform.position.z == -2.5f) framed = k;
     ASSERT_GE(framed, 0);
-    EXPECT_EQ(reel.SYMBOL_MESH[framed]->materials[0].name, "S5");
+    EXPECT_EQ(reel.SYMBOL_MESH[framed]->drawn().name, "S5");
     reel.GIRAR_MULTI({1, 2, 3}, 0);
     EXPECT_FALSE(reel.SYMBOL_LUZ[2]->activeSelf());
     EXPECT_EQ(reel.SYMBOL[framed]->transform.position.z, 1);

@@ -40,6 +40,19 @@ Snapshot changes(const Snapshot& before, const Snapshot& after)
     return out;
 }
 
+void writePlayedProfile(eng::Store& store)
+{
+    store.setInt("SESION", 12);
+    store.setLong("BALANCE", 123'456);
+    store.setInt("TUTO", 1);
+    store.setInt("INVITAR", 1);
+    store.setInt("ANUNCIOS", 9);
+    store.setString("FREQ_7", "40&0-1-2-3");
+    store.setInt("FREQ_7_V", 99);
+    store.setInt("L_SPIN_3", 50);
+    store.setLong("EVENT_PARAM1_L", 5);
+}
+
 namespace {
 
 void expectRowValue(const eng::Store& store, const ProfileKey& row, std::string_view deviceId,

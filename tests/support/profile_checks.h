@@ -10,6 +10,9 @@
 
 namespace testing_profile {
 
+// A profile of a player who has played for a while: session 12, coins, tour done to 1, weights of machine 7.
+void writePlayedProfile(eng::Store& store);
+
 // Every key as "kind=value" ("int=3", "string=null"), to compare whole stores.
 using Snapshot = std::map<std::string, std::string>;
 Snapshot snapshot(const eng::Store& store);

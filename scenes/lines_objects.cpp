@@ -1,0 +1,78 @@
+// The payline show's object "CREATE_LINESPAY" with its line template "PREF_LINE", the statistics panel
+// "DEBUG_SLOT", and the bonus board template "BONUS_10" that machine records instantiate.
+#include "scenes/scenes.h"
+
+#include <array>
+
+#include "engine/display.h"
+#include "engine/log.h"
+#include "engine/store.h"
+#include "engine/world.h"
+#include "slots/CREATE_LINESPAY.h"
+#include "slots/DEBUG_SLOT.h"
+#include "slots/bonus_10.h"
+#include "slots/machine_data.h"
+
+namespace scenes {
+namespace {
+
+// One colour per payline (and per symbol of the ways machine), distinct next to each other.
+constexpr std::array<eng::Color, 20> LINE_COLOURS {{
+    {1, 0.2f, 0.2f, 1}, {0.2f, 0.6f, 1, 1},   {0.2f, 1, 0.3f, 1},   {1, 0.85f, 0.1f, 1}, {0.8f, 0.3f, 1, 1},
+    {1, 0.5f, 0.1f, 1}, {0.1f, 1, 0.9f, 1},   {1, 0.3f, 0.7f, 1},   {0.6f, 1, 0.2f, 1},  {0.3f, 0.3f, 1, 1},
+    {1, 1, 0.5f, 1},    {0.5f, 0.9f, 1, 1},   {1, 0.6f, 0.6f, 1},   {0.6f, 1, 0.7f, 1},  {0.9f, 0.6f, 1, 1},
+    {1, 0.75f, 0.4f, 1}, {0.4f, 0.8f, 0.8f, 1}, {0.8f, 0.8f, 0.8f, 1}, {0.7f, 0.5f, 0.3f, 1}, {0.4f, 0.5f, 1, 1},
+}};
+
+void buildLineTemplate(eng::World& world) {
+    world.registerTemplate("PREF_LINE", [](eng::Object& root) {
+        auto& line = root.add<eng::LineRenderer>();
+        line.points = {{-1, 0, 0}, {1, 0, 0}};
+        line.width = 0.08f;
+    });
+}
+
+void buildLinesPay(eng::World& world) {
+    auto& lines = world.create("CREATE_LINESPAY").add<CREATE_LINESPAY>();
+    lines.PREF_LINE = "PREF_LINE";
+    lines.colors.assign(LINE_COLOURS.begin(), LINE_COLOURS.end());
+}
+
+void buildDebugPanel(eng::World& world) {
+    eng::Object& panel = world.create("DEBUG_SLOT");
+    auto& debug = panel.add<DEBUG_SLOT>();
+    auto& text = world.create("TX_DEBUGSLOT", &panel).add<eng::TextBox>();
+    text.align = eng::TextAlign::Left;
+    debug.tx_debugslot = &text;
+    debug.endebug = false; // ordinary play
+}
+
+// The variant comes from the machine record the board is made under.
+int boardVariantAbove(const eng::Object& root) {
+    for (const eng::Object* o = root.parent(); o; o = o->parent())
+        if (const auto* machine = o->get<slots::MACHINE_DATA>()) return slots::boardVariant(machine->ID);
+    const int maq = root.world().services().store->getInt("MAQ");
+    eng::log::warn("no machine record above bonus board \"BONUS_10\": variant of machine " + std::to_string(maq));
+    return slots::boardVariant(maq);
+}
+
+void buildBoardTemplate(eng::World& world) {
+    world.registerTemplate("BONUS_10", [](eng::Object& root) {
+        auto& board = root.add<bonus_10>();
+        board.MAQUINA = boardVariantAbove(root);
+        eng::Object& all = root.world().create("TODO", &root);
+        all.setActive(board.MAQUINA == 15); // the streak ladder stays in view; the games come up when handed over
+        board.GO_TODO = &all;
+    });
+}
+
+} // namespace
+
+void buildLinesObjects(eng::World& world) {
+    buildLineTemplate(world);
+    buildBoardTemplate(world);
+    buildLinesPay(world);
+    buildDebugPanel(world);
+}
+
+} // namespace scenes

@@ -1,0 +1,114 @@
+// The slot view: "MAQ" with the slot controller (the machine "DATA_MACHINE" goes under it, and the info view
+// moves it down to bring the paytable and a bonus board into view) and the tension sweep "EFFECTOS"; the
+// machine camera "C_SLOT" and, on its layer, the five buttons with their released pictures and lights, the
+// info exit on the paytable, the statistics taps, the normal and free-spin panels with their texts, the
+// paytable sign and the tournament tint.
+#include <string>
+
+#include "economy/text_ops.h"
+#include "engine/display.h"
+#include "engine/physics.h"
+#include "engine/world.h"
+#include "scenes/scene_kit.h"
+#include "scenes/scenes.h"
+#include "slots/MECANIC_SLOT.h"
+#include "slots/REEL_EFECT.h"
+
+namespace scenes {
+namespace {
+
+constexpr int SLOT_LAYER = 8; // the layer C_SLOT sees and casts taps on
+
+struct BUTTON {
+    const char* name;
+    float x;
+};
+// By MECANIC_SLOT::BOTON: spin, max, plus, minus, info.
+constexpr BUTTON BUTTONS[MECANIC_SLOT::BOTONES] = {
+    {"SLOT_BET_SPIN", 9.5f}, {"SLOT_BET_MAX", 5.5f}, {"SLOT_BET_MAS", 2.5f}, {"SLOT_BET_MENOS", -0.5f}, {"SLOT_INFO", -9.5f}};
+constexpr float BUTTON_Y = -6.6f;
+constexpr int SILHOUETTES = 14; // winning-cell pictures by symbol `SILUETA`
+
+eng::Object& tapTarget(eng::World& world, const char* name, eng::Object& parent, eng::Vec3 at, eng::Vec2 size) {
+    eng::Object& o = button(world, name, parent);
+    o.layer = SLOT_LAYER;
+    o.transform.position = at;
+    o.get<eng::BoxCollider2D>()->size = size;
+    return o;
+}
+
+void buildCamera(eng::World& world, MECANIC_SLOT& slot) {
+    eng::Object& o = world.create("C_SLOT");
+    o.transform.position = {0, 0, -10};
+    eng::Camera& camera = o.add<eng::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 8;
+    camera.cullingMask = 1 << SLOT_LAYER;
+    camera.depth = 2;
+    slot.C_SLOT = &camera;
+}
+
+void buildButtons(eng::World& world, eng::Object& hud, MECANIC_SLOT& slot) {
+    eng::Object& panel = child(world, "BOTONERA", hud);
+    for (int b = 0; b < MECANIC_SLOT::BOTONES; ++b) {
+        eng::Object& o = tapTarget(world, BUTTONS[b].name, panel, {BUTTONS[b].x, BUTTON_Y, 0}, {2.6f, 1.4f});
+        slot.BOTONES_PRES[std::size_t(b)] = &sprite(child(world, "PRES", o), 5);
+        slot.BOTONES_LUZ[std::size_t(b)] = &sprite(child(world, "LUZ", o), 6, {1, 1, 1, 0});
+    }
+    tapTarget(world, "DEBUG_PLAY", hud, {-13, 7.2f, 0}, {1.2f, 0.8f});
+    tapTarget(world, "DEBUG_STOP", hud, {-11.5f, 7.2f, 0}, {1.2f, 0.8f});
+}
+
+void buildPanels(eng::World& world, eng::Object& hud, MECANIC_SLOT& slot) {
+    eng::Object& normal = child(world, "HUB_NORMAL", hud, {0, BUTTON_Y + 1.6f, 0});
+    slot.HUB_NORMAL = &normal;
+    child(world, "TX_BET", normal, {-3, 0, 0}).add<eng::TextBox>();
+    economy::MI_SetText(child(world, "TX_WIN", normal, {3, 0, 0}).add<eng::TextBox>(), "SCOREWIN", "0");
+
+    eng::Object& free = hidden(world, "HUB_FREE", hud);
+    free.transform.position = {0, BUTTON_Y + 1.6f, 0};
+    slot.HUB_FREE = &free;
+    for (int t = 0; t < int(slot.CARTEL_HUB_CARTEL.size()); ++t) {
+        const std::string name = "TX_FREE_" + std::to_string(t);
+        slot.CARTEL_HUB_CARTEL[std::size_t(t)] = &child(world, name.c_str(), free, {-6.0f + 3 * t, 0, 0}).add<eng::TextBox>();
+    }
+    slot.CARTEL_TX = &child(world, "CARTEL_TX", hud, {0, 2, 0}).add<eng::TextBox>();
+}
+
+void buildSignsAndTint(eng::World& world, eng::Object& hud, MECANIC_SLOT& slot) {
+    eng::Object& paytableSign = child(world, "INFO_PAYTABLE", hud, {-8.22f, -4.87f, -2.46f});
+    sprite(paytableSign, 4);
+    slot.INFO_PAYTABLE = &paytableSign;
+    slot.TINTE_TORNEO = &child(world, "TINTE_TORNEO", hud).add<eng::MeshRenderer>();
+    for (int n = 0; n < SILHOUETTES; ++n) slot.SILUETAS_LUZ.push_back("ATLAS/comun-03/silueta" + std::to_string(n));
+    slot.curva_luz = {{{0, 0}, {0.5f, 1}, {1, 0}}};
+    slot.curva_luz_2 = {{{0, 0.6f}, {0.5f, 1}, {1, 0.6f}}};
+    slot.CURVA_CARTEL = eng::Curve::easeInOut();
+}
+
+// "EFFECTOS" under the machine, with the emitter it sweeps over the reels.
+void buildEffects(eng::World& world, eng::Object& maq) {
+    eng::Object& effects = child(world, "EFFECTOS", maq, {0, 0, -1});
+    eng::Object& emitter = child(world, "PARTICULAS", effects);
+    emitter.add<eng::ParticleSystem>();
+    effects.add<REEL_EFECT>().g_particulas = &emitter;
+}
+
+} // namespace
+
+void buildSlotViewObjects(eng::World& world) {
+    eng::Object& maq = world.create("MAQ");
+    maq.transform.position = {0, 0, 15};
+    MECANIC_SLOT& slot = maq.add<MECANIC_SLOT>();
+    buildEffects(world, maq);
+    // On the paytable above the machine: in view only while the info view is open.
+    tapTarget(world, "SLOT_INFO_EXIT", maq, {9.5f, 9.18f + 5.5f, 0}, {2.6f, 1.4f});
+
+    eng::Object& hud = world.create("SLOT_HUD");
+    buildCamera(world, slot);
+    buildButtons(world, hud, slot);
+    buildPanels(world, hud, slot);
+    buildSignsAndTint(world, hud, slot);
+}
+
+} // namespace scenes

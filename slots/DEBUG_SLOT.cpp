@@ -1,0 +1,103 @@
+// The play-statistics panel (see DEBUG_SLOT.h).
+#include "slots/DEBUG_SLOT.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+
+#include "economy/numbers.h"
+#include "economy/text_ops.h"
+
+namespace slots {
+namespace {
+
+// "n0", "N2", "N4": en-US grouping and that many decimals.
+std::string grouped(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = economy::nearestEven(value * scale);
+    const bool negative = scaled < 0;
+    const int64_t units = int64_t(std::fabs(scaled));
+    const int64_t whole = units / int64_t(scale);
+    std::string out = (negative ? "-" : "") + economy::formatN0(whole);
+    if (decimals == 0) return out;
+    std::string fraction = std::to_string(units % int64_t(scale));
+    fraction.insert(0, size_t(decimals) - fraction.size(), '0');
+    return out + "." + fraction;
+}
+
+// The general number form: the shortest text that reads back as the same value, never in exponent form.
+std::string general(float value) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, res.ptr);
+}
+
+double percentOfPlays(float count, float plays) { return plays > 0 ? double(count) / double(plays) * 100 : 0; }
+
+} // namespace
+
+std::string debugPanelText(const DEBUG_COUNTERS& c) {
+    std::string t;
+    t += "JUGADOS:" + grouped(c.jugadas, 0) + "\n";
+    t += "GANANCIAS:" + grouped(c.ganancias, 0) + "\n";
+    t += "RAKE:" + grouped(percentOfPlays(c.ganancias, c.jugadas), 4) + "% \n";
+    t += "MAJOR:" + general(c.MAJOR) + "\n";
+    t += "SINPREMIOS:" + general(c.SINPREMIOS) + "\n";
+    t += "EXITO:" + grouped(percentOfPlays(c.SINPREMIOS, c.jugadas), 2) + "%  \n";
+    t += "FREESPIN:" + general(c.FREESPIN) + "\n";
+    t += "RETIGGER:" + general(c.RETIGGER) + "\n";
+    return t;
+}
+
+} // namespace slots
+
+void DEBUG_SLOT::onEnable() { refresh_ = startRoutine(REFRESH()); }
+
+// A routine outlives a disabled component; without this a second refresh would start at the next enable.
+void DEBUG_SLOT::onDisable() { stopRoutine(refresh_); }
+
+void DEBUG_SLOT::CONTAR_JUGADA(bool won) {
+    jugadas += 1;
+    if (!won) SINPREMIOS += 1;
+}
+
+void DEBUG_SLOT::CONTAR_GANANCIA(float credits) {
+    ganancias += credits;
+    MAJOR = std::max(MAJOR, credits);
+}
+
+void DEBUG_SLOT::CONTAR_BONUS(int machine) {
+    if (machine == 10 || machine == 11) FREESPIN += 1;
+    else if (machine == 13) RETIGGER += 1;
+}
+
+void DEBUG_SLOT::CONTAR_COMBINACION(std::string_view name) {
+    assert(symbolos_nombre.size() == symbolos_veces.size());
+    const auto it = std::find(symbolos_nombre.begin(), symbolos_nombre.end(), name);
+    if (it != symbolos_nombre.end()) {
+        ++symbolos_veces[size_t(it - symbolos_nombre.begin())];
+        return;
+    }
+    symbolos_nombre.emplace_back(name);
+    symbolos_veces.push_back(1);
+}
+
+void DEBUG_SLOT::DEBUG_STOP() {
+    static_cast<slots::DEBUG_COUNTERS&>(*this) = {};
+    symbolos_nombre.clear();
+    symbolos_veces.clear();
+    endebug = false;
+}
+
+void DEBUG_SLOT::REFRESCAR() {
+    text = slots::debugPanelText(*this);
+    if (tx_debugslot) economy::MI_SetText(*tx_debugslot, "GENERAL", text);
+}
+
+eng::Routine DEBUG_SLOT::REFRESH() {
+    for (;;) {
+        co_await eng::wait(0.5);
+        if (endebug) REFRESCAR();
+    }
+}

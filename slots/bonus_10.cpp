@@ -1,0 +1,76 @@
+// The bonus board's hand-over side and the stand-in game (see bonus_10.h).
+#include "slots/bonus_10.h"
+
+#include <algorithm>
+#include <string>
+
+#include "economy/SONIDO.h"
+#include "engine/log.h"
+#include "engine/world.h"
+
+namespace slots {
+
+float bonusCredits(int machine) {
+    switch (machine) {
+    case 10: return 17.5f;
+    case 11: return 11;
+    case 13: return 18;
+    default: return 0;
+    }
+}
+
+int boardVariant(int machine) { return machine == 13 ? 12 : machine; }
+int boardMachine(int variant) { return variant == 12 ? 13 : variant; }
+
+} // namespace slots
+
+namespace {
+constexpr int LADDER_RUNGS = 5;
+}
+
+void bonus_10::start() {
+    bind();
+    if (slots::BONUS_HOST* host = MECANIC_SLOT.get()) host->AUTOPLAY_M();
+}
+
+void bonus_10::bind() {
+    if (!MECANIC_SLOT) MECANIC_SLOT.find(world(), "MECANIC_SLOT");
+    if (!SONIDO) SONIDO = world().lookup<::SONIDO>("SONIDO", "SONIDO");
+}
+
+void bonus_10::MOSTRAR(bool mostrar) {
+    if (GO_TODO) GO_TODO->setActive(mostrar);
+}
+
+eng::RoutineHandle bonus_10::ANIMAR_BONUS_PASO_1(int bet) { return begin(10, bet); }
+eng::RoutineHandle bonus_10::EMPEZAR_11(int bet) { return begin(11, bet); }
+eng::RoutineHandle bonus_10::EMPEZAR_12(int bet) { return begin(12, bet); }
+
+void bonus_10::MOSTRAR15(int streak) { TIRADA = std::clamp(streak, 0, LADDER_RUNGS); }
+
+// A start meant for another variant still runs, so the controller waiting on ENBONUS is released.
+eng::RoutineHandle bonus_10::begin(int variant, int bet) {
+    if (variant != MAQUINA)
+        eng::log::warn("bonus board " + object().name() + " of variant " + std::to_string(MAQUINA) +
+                       " started as variant " + std::to_string(variant));
+    bind();
+    return startRoutine(STAND_IN(bet));
+}
+
+void bonus_10::PAGAR(float credits) {
+    if (slots::BONUS_HOST* host = MECANIC_SLOT.get()) {
+        startRoutine(host->ANIMARMARCADOR_REAL(credits));
+        host->ADD_PUNTOS_TORNEO(host->SUMARPUNTOSTORNEO(credits));
+    } else {
+        eng::log::warn("bonus board " + object().name() + ": no slot controller to pay " + std::to_string(credits) +
+                       " credits");
+    }
+    ENBONUS = false;
+}
+
+eng::Routine bonus_10::STAND_IN(int bet) {
+    ENBONUS = true;
+    DEMON = bet;
+    PAGAR(slots::bonusCredits(slots::boardMachine(MAQUINA)));
+    co_return;
+}
