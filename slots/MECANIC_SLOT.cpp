@@ -42,14 +42,7 @@ void findOnce(const eng::World& world, eng::Handle<T>& handle, std::string_view 
     if (!handle) handle = world.lookup<T>(object, type);
 }
 
-template <class T>
-T* componentOf(const eng::World& world, std::string_view object) {
-    return world.findComponent<T>(object);
-}
-
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-
-eng::Color colour(const slots::COLOUR& c) { return {c.r, c.g, c.b, c.a}; }
 
 } // namespace
 
@@ -174,10 +167,10 @@ eng::Routine MECANIC_SLOT::CARGAR() {
 // "TX_BET", "TX_WIN", "EFFECTOS", the record of "DATA_MACHINE" and its reels, the lines, tints and music.
 void MECANIC_SLOT::bindMachine() {
     const eng::World& w = world();
-    TX_DENOM = componentOf<eng::TextBox>(w, "TX_BET");
-    TX_WIN = componentOf<eng::TextBox>(w, "TX_WIN");
-    EFECT = componentOf<REEL_EFECT>(w, "EFFECTOS");
-    DATOS_MAQ = componentOf<DATA>(w, "DATA_MACHINE");
+    TX_DENOM = w.findComponent<eng::TextBox>("TX_BET");
+    TX_WIN = w.findComponent<eng::TextBox>("TX_WIN");
+    EFECT = w.findComponent<REEL_EFECT>("EFFECTOS");
+    DATOS_MAQ = w.findComponent<DATA>("DATA_MACHINE");
     REELS.clear();
     if (!DATOS_MAQ) return eng::log::warn("no component DATA on \"DATA_MACHINE\": no machine loaded");
     const DATA& m = *DATOS_MAQ;
@@ -190,10 +183,10 @@ void MECANIC_SLOT::bindMachine() {
         REELS.emplace_back(rl);
         if (!rl) continue;
         rl->PRELOAD(m.N_SYMBOL);
-        rl->color2 = colour(m.COLOR_REEL_EMOCION);
+        rl->color2 = m.COLOR_REEL_EMOCION;
     }
     if (CREATE_LINESPAY) CREATE_LINESPAY->CREATELINES(m.N_LINES, REELS);
-    if (TINTE_TORNEO) TINTE_TORNEO->material().colors["_Color"] = colour(m.COLOR_TORNEO);
+    if (TINTE_TORNEO) TINTE_TORNEO->material().colors["_Color"] = m.COLOR_TORNEO;
     if (SONIDO) SONIDO->CHANGE_MUSIC(m.N_REELS == 5 ? -1 : 0);
     if (m.FEATURE == slots::MODE::JACKPOT && !world().hasTemplate(PFJACKPOT))
         eng::log::warn("no jackpot display template" + (PFJACKPOT.empty() ? "" : " \"" + PFJACKPOT + "\"") +

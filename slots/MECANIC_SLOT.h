@@ -193,7 +193,12 @@ private:
     void startSpinLoop();
     void stopSpinLoop();
     void startReels(bool respin, int giros);
-    eng::Routine WAIT_REELS(bool respin, bool held);
+    struct REEL_WATCH {
+        bool respin, held;
+        int next = 0; // the next reel expected to rest
+    };
+    bool watchReels(REEL_WATCH& watch);
+    void showNoWin();
     void stopClick();
     void QUICK_STOP();
     void evaluate();

@@ -134,8 +134,10 @@ eng::Routine MECANIC_SLOT::spin() {
         startReels(respin, giros);
         co_await eng::wait(0.5);
         START_SPIN = false;
-        if (TX_WIN) economy::MI_SetText(*TX_WIN, "SCOREWIN", "0");
-        co_await WAIT_REELS(respin, held);
+        showNoWin();
+        REEL_WATCH watch {respin, held};
+        do co_await eng::wait(0.05);
+        while (!watchReels(watch));
         stopSpinLoop();
         if (EFECT) EFECT->ELIMINAR_EFECTO(99);
         co_await eng::wait(0.2);
@@ -201,31 +203,34 @@ void MECANIC_SLOT::startReels(bool respin, int giros) {
     }
 }
 
-// Every 0.05 s, in reel order; several reels may pass in one check. After a respin only its reel is watched.
-eng::Routine MECANIC_SLOT::WAIT_REELS(bool respin, bool held) {
+// One check of the reels (every 0.05 s), in reel order; several reels may pass in one check. After a respin
+// only its reel is watched. True once the last watched reel rests.
+bool MECANIC_SLOT::watchReels(REEL_WATCH& watch) {
     auto atRest = [this](int r) {
         const REEL_CS* rl = reel(r);
         return !rl || rl->STEP.PARADO;
     };
-    if (respin) {
+    if (watch.respin) {
         int last = 0;
         for (int r = 0; r < 3; ++r)
             if (ESTADO.RESPIN[std::size_t(r)]) last = r;
-        do co_await eng::wait(0.05);
-        while (!atRest(last));
+        if (!atRest(last)) return false;
         if (!DETENERATOPE) stopClick();
-        co_return;
+        return true;
     }
     const int reels = int(REELS.size());
-    int next = 0;
-    while (next < reels) {
-        co_await eng::wait(0.05);
-        for (; next < reels && atRest(next); ++next) {
-            const bool still = held && next == 1;             // the held reel did not move
-            const bool cut = DETENERATOPE && next != 2;       // after a player stop only the third reel clicks
-            if (!still && !cut) stopClick();
-        }
+    for (; watch.next < reels && atRest(watch.next); ++watch.next) {
+        const bool still = watch.held && watch.next == 1;     // the held reel did not move
+        const bool cut = DETENERATOPE && watch.next != 2;    // after a player stop only the third reel clicks
+        if (!still && !cut) stopClick();
     }
+    return watch.next >= reels;
+}
+
+// The win display back to 0, without building the text anew while the reels turn.
+void MECANIC_SLOT::showNoWin() {
+    static const std::string zero = economy::styled("SCOREWIN", "0");
+    if (TX_WIN && TX_WIN->text != zero) TX_WIN->text = zero;
 }
 
 void MECANIC_SLOT::stopClick() {

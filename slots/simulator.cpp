@@ -48,7 +48,8 @@ private:
         double won = boards();
         if (rec_.RECUENTO_FREE == 0) return won + rec_.RECUENTO_COIN;
         freeStarted_ = true;
-        if (m_.FEATURE == MODE::RESPIN) { // the granting spin's credits are not paid
+        if (m_.FEATURE == MODE::RESPIN) { // the granting spin pays what it recorded, then the respin runs
+            won += rec_.RECUENTO_COIN;
             spin();
             return won + settle();
         }
