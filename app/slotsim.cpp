@@ -3,6 +3,7 @@
 // the speed. Same seed and thread count, same figures (the speed aside).
 //
 //   lumaspire-slotsim [--machine N] [--spins N] [--seed S] [--threads T] [--csv]
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -54,9 +54,10 @@ void CONECT_BD::takeSettings()
 {
     // Without settings (tests, tools) the defaults serve: a local back-end and no password.
     const eng::Settings defaults;
-    const eng::Settings* settings = world().services().settings;
-    URL = (settings ? *settings : defaults).backendUrl;
-    PASW = (settings ? *settings : defaults).backendPassword;
+    const eng::Settings* given = world().services().settings;
+    const eng::Settings& settings = given ? *given : defaults;
+    URL = settings.backendUrl;
+    PASW = settings.backendPassword;
 }
 
 void CONECT_BD::startProfile(eng::Platform& platform)

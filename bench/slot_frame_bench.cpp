@@ -14,21 +14,19 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <memory>
 #include <new>
+#include <string>
 
 #include "economy/CARTEL_INGAME.h"
 #include "engine/log.h"
-#include "engine/memory_store.h"
-#include "engine/platform.h"
 #include "engine/sound.h"
-#include "engine/web.h"
 #include "engine/world.h"
 #include "scenes/machine_objects.h"
 #include "scenes/scenes.h"
 #include "slots/DATA.h"
 #include "slots/MECANIC_SLOT.h"
 #include "slots/REEL_CS.h"
+#include "tests/support/offline_services.h"
 
 namespace {
 std::atomic<uint64_t> allocations {0};
@@ -64,36 +62,21 @@ namespace {
 constexpr double FRAME = 1.0 / 60;
 constexpr int SETTLE_FRAMES = 100'000; // about half an hour of play: a spin that never comes round is a fault
 
-// The lobby with its services, sat down at one machine.
-struct SpinningMachine {
-    eng::MemoryStore store;
-    eng::SilentSoundPool sound;
-    eng::RecordingPlatform platform;
-    eng::FakeWeb web;
-    eng::World world;
+// The lobby with its services, sat down at one machine. The sound pool is a silent one: a recording pool
+// would allocate in the timed frames.
+struct SpinningMachine : testing_world::OfflineServices<eng::SilentSoundPool> {
     MECANIC_SLOT* slot = nullptr;
     CARTEL_INGAME* cartel = nullptr;
     DATA* data = nullptr;
 
-    explicit SpinningMachine(int id) {
-        world.random().reseed(12345);
-        auto& s = world.services();
-        s.store = &store;
-        s.sound = &sound;
-        s.platform = &platform;
-        s.web = &web;
-        s.deviceClock = [] { return eng::CivilTime {2026, 3, 7, 16, 5, 9}; };
-        s.newMusicSource = [this] { return std::make_unique<eng::SilentMusicSource>(sound.files()); };
+    explicit SpinningMachine(int id) : OfflineServices(12345) {
         scenes::buildLobbyScene(world);
         for (int i = 0; i < 120; ++i) world.step(FRAME); // start-up settles
         slot = world.findComponent<MECANIC_SLOT>("MAQ");
         cartel = world.findComponent<CARTEL_INGAME>("CARTEL_INGAME");
         store.setLong("BALANCE", 4'000'000'000'000'000'000);
         store.setLong("F_EXP", 1'000'000'000'000); // no level-ups on the way
-        store.setInt("MAQ", id);
-        eng::Object* machine = world.instantiate(scenes::machineTemplateName(id), &slot->object());
-        machine->setName("DATA_MACHINE");
-        data = machine->get<DATA>();
+        data = scenes::placeMachine(world, id, &slot->object());
         slot->CARGAR_NUEVA_MAQUINA();
         for (int i = 0; i < 240; ++i) world.step(FRAME); // the load, the light chase, the paytable sign
     }

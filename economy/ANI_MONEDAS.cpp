@@ -1,6 +1,7 @@
 // Coin effects (see ANI_MONEDAS.h).
 #include "economy/ANI_MONEDAS.h"
 
+#include "economy/numbers.h"
 #include "economy/progress.h"
 #include "engine/log.h"
 #include "engine/object.h"

@@ -7,14 +7,13 @@
 #include "economy/datetime.h"
 #include "economy/levels.h"
 #include "economy/missions.h"
+#include "economy/numbers.h"
 #include "economy/text_ops.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/world.h"
 
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -53,12 +52,6 @@ void place(const eng::Handle<eng::Object>& target, eng::Vec3 at)
 {
     if (auto* o = target.get())
         o->transform.position = at;
-}
-
-int32_t toInt32(int64_t v)
-{
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace
@@ -219,10 +212,9 @@ eng::Routine CARTELES_HUB::ANIMAR_LEVEL(bool modo)
     findServices();
     if (VALUES) {
         VALUES->CHANGE_BALANCE(RECOMPENSACOINUP);
-        VALUES->CHANGE_VIP(toInt32(RECOMPENSACOINUP_VIP));
+        VALUES->CHANGE_VIP(economy::clampToInt32(RECOMPENSACOINUP_VIP));
     }
     startRoutine(ANIMAR_LEVEL(false));
-    MOSTRANDO_LEVEL = false;
 }
 
 // --- Missions -----------------------------------------------------------------------------------------------------
@@ -266,9 +258,9 @@ void CARTELES_HUB::EVENTO_CARGAR(bool nuevo)
         EVENTO_SHOW(true);
 }
 
-void CARTELES_HUB::showPercent(int64_t pct)
+void CARTELES_HUB::showPercent(int64_t pct, const char* style)
 {
-    setText(TX_EVENT_MINI_POR, "GENERAL3", std::to_string(pct) + "%");
+    setText(TX_EVENT_MINI_POR, style, std::to_string(pct) + "%");
     if (auto* bar = EVENT_BARRA.get())
         bar->transform.scale = {static_cast<float>(pct) / 100, 1, 1};
 }
@@ -294,9 +286,7 @@ eng::Routine CARTELES_HUB::ANIMAR_EVENTO(bool modo)
 eng::Routine CARTELES_HUB::GANAR_EVENTO()
 {
     Raised winning(GANANDO);
-    setText(TX_EVENT_MINI_POR, "GENERAL", "100%");
-    if (auto* bar = EVENT_BARRA.get())
-        bar->transform.scale = {1, 1, 1};
+    showPercent(100, "GENERAL");
     const bool broughtIn = !MOSTRANDO;
     if (broughtIn) {
         EVENTO_SHOW(true);
@@ -447,7 +437,7 @@ eng::Routine CARTELES_HUB::SLIDE(eng::Handle<eng::Object> target, eng::Vec3 from
 {
     float p = 0;
     do {
-        const float e = std::clamp(CURVA_EVENTOS.evaluate(p), 0.0f, 1.0f);
+        const float e = economy::clamp01(CURVA_EVENTOS.evaluate(p));
         place(target, from + (to - from) * e);
         co_await eng::wait(0.002);
         p += 0.02f * multidelta();
@@ -455,10 +445,9 @@ eng::Routine CARTELES_HUB::SLIDE(eng::Handle<eng::Object> target, eng::Vec3 from
     place(target, to);
 }
 
-float CARTELES_HUB::multidelta()
+// Without "TIMESCALE" (looked up at awake and at the lobby's start) the same factor from this frame's time.
+float CARTELES_HUB::multidelta() const
 {
-    if (!TIMEAPP)
-        TIMEAPP = world().lookup<::TIMEAPP>("TIMESCALE", "TIMEAPP");
     return TIMEAPP ? TIMEAPP->multidelta : 100 * static_cast<float>(time().deltaTime);
 }
 

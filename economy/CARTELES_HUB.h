@@ -129,9 +129,9 @@ private:
     int64_t currentNeed();
     void showLevel(int32_t level, const char* style);
     void placeBar(int64_t exp, int64_t need);
-    void showPercent(int64_t pct);
+    void showPercent(int64_t pct, const char* style = "GENERAL3");
     void refreshNext();
-    float multidelta();
+    float multidelta() const;
     void findServices();
 
     // Calls into components that are not in the tree yet; each logs once that it was skipped and shows

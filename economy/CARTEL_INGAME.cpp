@@ -11,6 +11,7 @@
 
 #include "economy/SONIDO.h"
 #include "economy/TIMEAPP.h"
+#include "economy/numbers.h"
 #include "economy/text_ops.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -337,7 +338,7 @@ eng::Routine CARTEL_INGAME::FRAMED(int MAQ, std::string MODO2, int64_t COINS) {
     soundAndCount(plan);
     const bool counter = plan.count == Plan::Count::Next;
 
-    auto eased = [this](float p) { return std::clamp(CV_STANDAR.evaluate(p), 0.0f, 1.0f); };
+    auto eased = [this](float p) { return economy::clamp01(CV_STANDAR.evaluate(p)); };
     auto halvesAt = [this](float x) {
         if (FONDO_COMPUESTO[0]) FONDO_COMPUESTO[0]->transform.position = {-x, 0, 0};
         if (FONDO_COMPUESTO[1]) FONDO_COMPUESTO[1]->transform.position = {x, 0, 0};

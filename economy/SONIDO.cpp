@@ -147,8 +147,12 @@ void SONIDO::makeSources() {
     MUSIC_SPIN = make();
     MUSIC_MAQ = make();
     MUSIC_AMB_AS = make();
-    for (auto* source : {MUSIC_SPIN.get(), MUSIC_MAQ.get(), MUSIC_AMB_AS.get()}) source->setLoop(true);
+    for (auto* source : sources()) source->setLoop(true);
     if (!AMBIENTE.empty()) MUSIC_AMB_AS->setClip(AMBIENTE);
+}
+
+std::array<eng::MusicSource*, 3> SONIDO::sources() const {
+    return {MUSIC_SPIN.get(), MUSIC_MAQ.get(), MUSIC_AMB_AS.get()};
 }
 
 bool SONIDO::effectsOn() const { return store().getBool("MENU_EFECTOS"); }
@@ -165,7 +169,7 @@ void SONIDO::onApplicationPause(bool paused) {
     if (pool_ && paused) pool_->pauseAll();
     if (pool_ && !paused) pool_->resumeAll();
     if (paused) {
-        for (auto* source : {MUSIC_SPIN.get(), MUSIC_MAQ.get(), MUSIC_AMB_AS.get()})
+        for (auto* source : sources())
             if (source && source->isPlaying()) {
                 source->pause();
                 pausedSources_.push_back(source);

@@ -4,6 +4,7 @@
 // Every other component asks it for sounds by number; none loads sounds itself.
 // Also the pure parts: the effect and loop tables and the parser of loop-id lists ("3-4-5").
 #pragma once
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,8 @@ struct SONIDO : eng::Component {
 private:
     void ensureLoaded();
     void makeSources();
+    // Every music source, null before makeSources or without the service.
+    std::array<eng::MusicSource*, 3> sources() const;
     bool effectsOn() const;
     bool musicOn() const;
     std::optional<int> pickLoop(std::string_view list);

@@ -5,6 +5,7 @@
 #include "economy/DENOM.h"
 #include "economy/SONIDO.h"
 #include "economy/datetime.h"
+#include "economy/numbers.h"
 #include "economy/text_ops.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -13,9 +14,7 @@
 #include "engine/store.h"
 #include "engine/world.h"
 
-#include <algorithm>
 #include <cassert>
-#include <limits>
 
 namespace economy {
 
@@ -81,14 +80,6 @@ DenomGame denomGameOf(int maq)
     return maq == 99 ? DenomGame::Poker : DenomGame::Keno;
 }
 
-int64_t addCoins(int64_t a, int64_t b)
-{
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum))
-        return sum;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
 } // namespace economy
 
 // --- Component: lifecycle and balance -------------------------------------------------------------------------
@@ -103,7 +94,7 @@ void VALUES::start()
 
 void VALUES::CHANGE_BALANCE(int64_t valor)
 {
-    store().setLong("BALANCE", economy::addCoins(MY_BALANCE(), valor));
+    store().setLong("BALANCE", economy::saturatingAdd(MY_BALANCE(), valor));
     startRoutine(ANIMAR_BALANCE(valor));
     HUB_UPDATE_HEADER();
 }
@@ -121,7 +112,7 @@ bool VALUES::IS_MOST_BALANCE(int64_t valor) const
 void VALUES::MAJOR_COIN(int64_t valor)
 {
     eng::Store& s = store();
-    s.setLong("COIN_WON", economy::addCoins(s.getLong("COIN_WON"), valor));
+    s.setLong("COIN_WON", economy::saturatingAdd(s.getLong("COIN_WON"), valor));
     if (valor > s.getLong("MAJOR"))
         s.setLong("MAJOR", valor);
 }
@@ -160,9 +151,8 @@ void VALUES::CHANGE_VIP(int32_t valor)
 {
     eng::Store& s = store();
     const int before = backend::readIndexKey(s, "VIP");
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
-    const int64_t points = std::clamp<int64_t>(int64_t {s.getInt("EXP_VIP")} + valor, lo, hi);
-    s.setInt("EXP_VIP", static_cast<int>(points));
+    const int32_t points = economy::clampToInt32(int64_t {s.getInt("EXP_VIP")} + valor);
+    s.setInt("EXP_VIP", points);
     const int after = economy::vipLevelAfter(before, points);
     if (after == before)
         return;

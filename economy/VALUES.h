@@ -59,9 +59,6 @@ std::optional<std::string> clockPlusOneSecond(std::string_view hoyTime);
 // poker (99), keno and the lobby every step.
 DenomGame denomGameOf(int maq);
 
-// a + b, held at the int64 range instead of overflowing.
-int64_t addCoins(int64_t a, int64_t b);
-
 } // namespace economy
 
 struct VALUES : eng::Component {

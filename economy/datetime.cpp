@@ -229,8 +229,7 @@ std::string spanText(int64_t seconds)
     std::string out = seconds < 0 ? "-" : "";
     if (days > 0)
         out += std::to_string(days) + ".";
-    const auto part = [&](uint64_t v) { return d2(static_cast<int64_t>(v)); };
-    return out + part(magnitude / 3600 % 24) + ":" + part(magnitude / 60 % 60) + ":" + part(magnitude % 60);
+    return out + countdownText(static_cast<int64_t>(magnitude % SECONDS_PER_DAY));
 }
 
 } // namespace economy

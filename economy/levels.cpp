@@ -32,12 +32,6 @@ const RewardBand& bandOf(int32_t nivel)
     return *band;
 }
 
-int64_t saturatingAdd(int64_t a, int64_t b)
-{
-    int64_t sum = 0;
-    return __builtin_add_overflow(a, b, &sum) ? kInt64Max : sum;
-}
-
 } // namespace
 
 int64_t levelNeed(int32_t nivel)
@@ -82,7 +76,7 @@ LevelUp levelUp(int32_t level, int64_t exp, int64_t need)
 float levelBarX(int64_t exp, int64_t need)
 {
     assert(need > 0);
-    const float r = std::clamp(static_cast<float>(exp) / static_cast<float>(need), 0.0f, 1.0f);
+    const float r = clamp01(static_cast<float>(exp) / static_cast<float>(need));
     constexpr float kEmpty = -4.2f, kFull = -0.9f;
     return kEmpty + (kFull - kEmpty) * r;
 }

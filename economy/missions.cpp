@@ -1,7 +1,6 @@
 // Mission chain, progress percent and the progress rule of every game (see missions.h).
 #include "economy/missions.h"
 
-#include "economy/VALUES.h"
 #include "economy/numbers.h"
 #include "engine/store.h"
 
@@ -66,7 +65,7 @@ Mission generated(int32_t n)
     m.objetivo = step * kTailObjective;
     m.msg = "WIN " + formatN0(m.objetivo) + " <ICON>A</ICON>";
     // The reward key is 32-bit: past mission 2,171 it would wrap.
-    m.wincr = static_cast<int32_t>(std::min<int64_t>(step * kTailCoins, kInt32Max));
+    m.wincr = clampToInt32(step * kTailCoins);
     m.winvip = kTailVip;
     return m;
 }
@@ -175,7 +174,7 @@ int64_t advanceMission(eng::Store& store, const MissionPlay& play)
 {
     const int64_t added = missionProgress(store.getString("EVENT_TIPO"), store.getLong("EVENT_PARAM1_L"), play);
     if (added != 0)
-        store.setLong("EVENT_ACTUAL", addCoins(store.getLong("EVENT_ACTUAL"), added));
+        store.setLong("EVENT_ACTUAL", saturatingAdd(store.getLong("EVENT_ACTUAL"), added));
     return added;
 }
 

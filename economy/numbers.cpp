@@ -1,6 +1,7 @@
 // Grouping and rounding helpers (see numbers.h).
 #include "economy/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,12 +61,26 @@ int64_t roundToLong(double x) { return saturate<int64_t>(x); }
 int32_t roundToInt(float x) { return saturate<int32_t>(x); }
 int32_t roundToInt(double x) { return saturate<int32_t>(x); }
 
+int64_t saturatingAdd(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 int64_t saturatingMultiply(int64_t a, int64_t b)
 {
     int64_t out = 0;
     if (!__builtin_mul_overflow(a, b, &out))
         return out;
     return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+int32_t clampToInt32(int64_t v)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace economy

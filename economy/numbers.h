@@ -1,7 +1,9 @@
 // Number helpers every screen and conversion shares: the "N0" grouping of en-US ("1,234,567") without the
-// system locale, and rounding to the nearest whole number with halves to the even neighbour.
+// system locale, rounding to the nearest whole number with halves to the even neighbour, and the saturating
+// sums and clamps that keep coin counts from wrapping.
 // The rounding never converts out of range: results saturate at the target type's limits and NaN gives 0.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -21,7 +23,15 @@ int64_t roundToLong(double x);
 int32_t roundToInt(float x);
 int32_t roundToInt(double x);
 
-// a * b for 64-bit integers, saturating at the int64 range instead of overflowing.
+// a + b and a * b for 64-bit integers, held at the int64 range instead of overflowing.
+int64_t saturatingAdd(int64_t a, int64_t b);
 int64_t saturatingMultiply(int64_t a, int64_t b);
+// The value held at the int32 range (for 32-bit keys).
+int32_t clampToInt32(int64_t v);
+
+inline float clamp01(float x)
+{
+    return std::clamp(x, 0.0f, 1.0f);
+}
 
 } // namespace economy

@@ -3,15 +3,9 @@
 #pragma once
 #include "engine/routine.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace economy {
-
-inline float clamp01(float x)
-{
-    return std::clamp(x, 0.0f, 1.0f);
-}
 
 // While p stays at or below 1 (at or above 0 for a negative step): apply(p), p += step, wait `every` game
 // seconds; then apply(1) (or apply(0)) once, so the pose lands on its end however the float steps add up.

@@ -123,7 +123,6 @@ std::string shortened(std::string_view text, std::size_t longerThan, std::size_t
 float numberScale(std::size_t length, float size)
 {
     const int L = static_cast<int>(std::min<std::size_t>(length, 1000));
-    auto clamp01 = [](float x) { return std::clamp(x, 0.0f, 1.0f); };
     if (L <= 2)
         return size;
     if (L <= 9)

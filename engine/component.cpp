@@ -1,3 +1,4 @@
+// Component lifecycle switches (enable, onEnable/onDisable) and the routines a component owns.
 #include "engine/component.h"
 
 #include <cassert>

@@ -1,3 +1,4 @@
+// Camera projections, curve evaluation and the sprite-sheet catalogue; see display.h.
 #include "engine/display.h"
 
 #include <cmath>
@@ -9,30 +10,34 @@
 namespace eng {
 namespace {
 constexpr float kDeg = 3.14159265358979f / 180.0f;
-}
+
+float aspectOf(Vec2 screen) { return screen.y > 0 ? screen.x / screen.y : 1; }
+// Half the view height on the plane `distance` in front of a perspective camera.
+float halfHeight(float fieldOfView, float distance) { return std::tan(fieldOfView * 0.5f * kDeg) * distance; }
+} // namespace
 
 Vec3 Camera::screenToWorldPoint(Vec2 p, float distance) const {
     const Mat4 m = object().worldMatrix();
     const Vec2 screen = world().screenSize();
-    const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+    const float aspect = aspectOf(screen);
     const float nx = screen.x > 0 ? p.x / screen.x * 2 - 1 : 0, ny = screen.y > 0 ? p.y / screen.y * 2 - 1 : 0;
     if (orthographic)
         return m.point({nx * orthographicSize * aspect, ny * orthographicSize, distance});
-    const float h = std::tan(fieldOfView * 0.5f * kDeg) * distance;
+    const float h = halfHeight(fieldOfView, distance);
     return m.point({nx * h * aspect, ny * h, distance});
 }
 
 std::optional<Vec2> Camera::worldToScreenPoint(Vec3 world) const {
     const Vec3 l = object().worldMatrix().inverseAffine().point(world);
     const Vec2 screen = this->world().screenSize();
-    const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+    const float aspect = aspectOf(screen);
     float nx, ny;
     if (orthographic) {
         nx = l.x / (orthographicSize * aspect);
         ny = l.y / orthographicSize;
     } else {
         if (l.z <= 0) return std::nullopt;
-        const float h = std::tan(fieldOfView * 0.5f * kDeg) * l.z;
+        const float h = halfHeight(fieldOfView, l.z);
         nx = l.x / (h * aspect);
         ny = l.y / h;
     }
@@ -65,22 +70,22 @@ Curve Curve::easeInOut() { return {{{0, 0, 0, 0}, {1, 1, 0, 0}}}; }
 Curve Curve::constant(float v) { return {{{0, v, 0, 0}, {1, v, 0, 0}}}; }
 
 Curve Curve::named(const std::string& name) {
-    if (name == "easeInOut") return easeInOut();
-    if (name == "one") return constant(1);
-    if (name == "zero") return constant(0);
-    if (name == "bounce") return {{{0, 0, 0, 4}, {0.6f, 1.1f, 0, 0}, {0.8f, 0.95f, 0, 0}, {1, 1, 0, 0}}};
-    if (name == "easeOut") return {{{0, 0, 2, 2}, {1, 1, 0, 0}}};
-    if (name == "easeIn") return {{{0, 0, 0, 0}, {1, 1, 2, 2}}};
-    return linear();
+    static const std::map<std::string, Curve, std::less<>> kNamed = {
+        {"easeInOut", easeInOut()},
+        {"one", constant(1)},
+        {"zero", constant(0)},
+        {"bounce", {{{0, 0, 0, 4}, {0.6f, 1.1f, 0, 0}, {0.8f, 0.95f, 0, 0}, {1, 1, 0, 0}}}},
+        {"easeOut", {{{0, 0, 2, 2}, {1, 1, 0, 0}}}},
+        {"easeIn", {{{0, 0, 0, 0}, {1, 1, 2, 2}}}},
+    };
+    auto it = kNamed.find(name);
+    return it == kNamed.end() ? linear() : it->second;
 }
 
 const std::vector<std::string>* SpriteSheets::load(const std::string& path) const {
     auto it = sheets_.find(path);
     if (it != sheets_.end()) return &it->second;
-    if (!warned_[path]) {
-        warned_[path] = true;
-        log::warn("no sprite sheet \"" + path + "\"");
-    }
+    if (warned_.insert(path).second) log::warn("no sprite sheet \"" + path + "\"");
     return nullptr;
 }
 

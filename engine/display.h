@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,7 @@ public:
 
 private:
     std::map<std::string, std::vector<std::string>> sheets_;
-    mutable std::map<std::string, bool> warned_;
+    mutable std::set<std::string> warned_;
 };
 
 } // namespace eng

@@ -1,3 +1,4 @@
+// The player-like driver: frame stepping and presses through the real hit test; see driver.h.
 #include "engine/driver.h"
 
 #include <vector>
@@ -14,15 +15,15 @@ const Camera* cameraFor(const World& world, const Object& target, bool orthograp
     for (const auto& o : world.objects()) {
         auto* cam = o->get<Camera>();
         if (!cam || !cam->isActiveAndEnabled() || cam->orthographic != orthographic) continue;
-        if (!(cam->cullingMask & (1 << (target.layer & 31)))) continue;
+        if (!inLayerMask(target.layer, cam->cullingMask)) continue;
         if (!best || cam->depth > best->depth) best = cam;
     }
     return best;
 }
 
-bool fail(std::string* error, std::string text) {
+std::nullopt_t fail(std::string* error, std::string text) {
     if (error) *error = std::move(text);
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -40,29 +41,18 @@ void Driver::advance(double seconds) {
 
 std::optional<Vec2> Driver::screenPointOf(std::string_view name, std::string* error) const {
     const Object* o = world_.find(name);
-    if (!o) {
-        fail(error, "no active object \"" + std::string(name) + "\"");
-        return std::nullopt;
-    }
+    if (!o) return fail(error, "no active object \"" + std::string(name) + "\"");
     const auto* c2 = o->get<BoxCollider2D>();
     const auto* c3 = o->get<BoxCollider>();
     const bool flat = c2 && c2->isActiveAndEnabled();
-    if (!flat && !(c3 && c3->isActiveAndEnabled())) {
-        fail(error, "\"" + std::string(name) + "\" has no active collider");
-        return std::nullopt;
-    }
+    if (!flat && !(c3 && c3->isActiveAndEnabled()))
+        return fail(error, "\"" + std::string(name) + "\" has no active collider");
     const Camera* cam = cameraFor(world_, *o, flat);
-    if (!cam) {
-        fail(error, "no camera sees \"" + std::string(name) + "\"");
-        return std::nullopt;
-    }
+    if (!cam) return fail(error, "no camera sees \"" + std::string(name) + "\"");
     const Mat4 m = o->worldMatrix();
     const Vec3 centre = flat ? m.point({c2->offset.x, c2->offset.y, 0}) : m.point(c3->center);
     auto screen = cam->worldToScreenPoint(centre);
-    if (!screen) {
-        fail(error, "\"" + std::string(name) + "\" is behind the camera");
-        return std::nullopt;
-    }
+    if (!screen) return fail(error, "\"" + std::string(name) + "\" is behind the camera");
     const Object* hit = nullptr;
     if (flat) {
         Vec3 w = cam->screenToWorldPoint(*screen);
@@ -70,11 +60,9 @@ std::optional<Vec2> Driver::screenPointOf(std::string_view name, std::string* er
     } else if (auto r = raycast(world_, cam->screenPointToRay(*screen), cam->farPlane, cam->cullingMask)) {
         hit = r->object;
     }
-    if (hit != o) {
-        fail(error, "a press on \"" + std::string(name) + "\" lands on " +
-                        (hit ? "\"" + hit->name() + "\"" : std::string("nothing")));
-        return std::nullopt;
-    }
+    if (hit != o)
+        return fail(error, "a press on \"" + std::string(name) + "\" lands on " +
+                               (hit ? "\"" + hit->name() + "\"" : std::string("nothing")));
     return screen;
 }
 

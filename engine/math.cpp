@@ -1,3 +1,4 @@
+// Quaternion and matrix arithmetic for transforms, cameras and hit tests.
 #include "engine/math.h"
 
 namespace eng {

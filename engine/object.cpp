@@ -1,3 +1,4 @@
+// Scene object: activation through the tree, re-parenting, child paths and world transforms.
 #include "engine/object.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The 2D point hit test and the 3D ray test against box colliders (slab method).
 #include "engine/physics.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ Object* hitTest2D(const World& world, Vec2 p, int layerMask) {
     float bestZ = 0;
     int bestOrder = 0;
     for (const auto& o : world.objects()) {
-        if (!((1 << (o->layer & 31)) & layerMask)) continue;
+        if (!inLayerMask(o->layer, layerMask)) continue;
         auto* c = o->get<BoxCollider2D>();
         if (!c || !c->isActiveAndEnabled()) continue;
         const Vec3 pos = o->worldPosition(), s = o->worldScale();
@@ -33,7 +34,7 @@ Object* hitTest2D(const World& world, Vec2 p, int layerMask) {
 std::optional<RayHit> raycast(const World& world, const Ray& ray, float maxDistance, int layerMask) {
     std::optional<RayHit> best;
     for (const auto& o : world.objects()) {
-        if (!((1 << (o->layer & 31)) & layerMask)) continue;
+        if (!inLayerMask(o->layer, layerMask)) continue;
         auto* c = o->get<BoxCollider>();
         if (!c || !c->isActiveAndEnabled()) continue;
         const Mat4 m = o->worldMatrix();

@@ -25,6 +25,9 @@ struct BoxCollider : Component {
     Vec3 size {1, 1, 1}; // local units
 };
 
+// Whether `layer` is one of the layers in `mask` (bit n for layer n).
+inline bool inLayerMask(int layer, int mask) { return (mask >> (layer & 31)) & 1; }
+
 // The front-most active 2D collider containing `point` on a layer in `layerMask`; nullptr if none.
 Object* hitTest2D(const World& world, Vec2 point, int layerMask = ~0);
 

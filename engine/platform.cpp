@@ -56,11 +56,6 @@ std::string localeKey(std::string_view locale) {
     return lower(locale.substr(0, locale.find_first_of(".@")));
 }
 
-std::string schemeOf(std::string_view url) {
-    size_t colon = url.find(':');
-    return colon == std::string_view::npos ? std::string() : lower(url.substr(0, colon));
-}
-
 bool isDeviceId(std::string_view text) {
     return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
                return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'f');
@@ -111,24 +106,6 @@ int spawnDetached(const std::vector<std::string>& argv) {
     return 0;
 }
 
-std::string percentEncode(std::string_view text, std::string_view keep) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          std::string_view("-_.~").find(c) != std::string_view::npos;
-        if (unreserved || keep.find(c) != std::string_view::npos) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
-        }
-    }
-    return out;
-}
-
 std::string mailtoUrl(std::string_view address, std::string_view subject, std::string_view body) {
     // '@' stays readable; anything that could start a header ('?', '&', '#') is encoded.
     return "mailto:" + percentEncode(address, "@") + "?subject=" + percentEncode(subject) +
@@ -152,7 +129,7 @@ DesktopPlatform::DesktopPlatform(std::string dataFolder, std::string configFolde
       spawner_(std::move(spawner)) {}
 
 bool DesktopPlatform::openUrl(std::string_view url) {
-    std::string scheme = schemeOf(url);
+    std::string scheme = urlScheme(url);
     if (std::find(kAllowedSchemes.begin(), kAllowedSchemes.end(), scheme) == kAllowedSchemes.end()) {
         log::warn("url \"" + std::string(url) + "\" refused: only http, https and mailto are opened");
         return false;

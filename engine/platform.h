@@ -3,6 +3,7 @@
 // `RecordingPlatform` records every request for tests and answers with values the test sets.
 #pragma once
 #include "engine/call_log.h"
+#include "engine/url.h"
 
 #include <functional>
 #include <string>
@@ -49,9 +50,6 @@ public:
 using Spawner = std::function<int(const std::vector<std::string>& argv)>;
 int spawnDetached(const std::vector<std::string>& argv);
 
-// Percent-encodes every byte but the unreserved ones (letters, digits, "-", "_", ".", "~") and those in
-// `keep`; a space becomes "%20".
-std::string percentEncode(std::string_view text, std::string_view keep = "");
 // "mailto:" + address + "?subject=" + subject + "&body=" + body, each part percent-encoded.
 std::string mailtoUrl(std::string_view address, std::string_view subject, std::string_view body);
 // Language name of the first set value of LC_ALL, LC_MESSAGES and LANG ("pt_BR.UTF-8" gives "Portuguese");

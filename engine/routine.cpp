@@ -93,20 +93,21 @@ void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
     state->running = true;
     state->handle.resume();
     state->running = false;
-    if (state->ended) { // cancelled during its own step
-        ++state->token;
-        state->handle.destroy();
-        state->handle = {};
-    } else if (state->handle.done()) {
+    if (state->ended) // cancelled during its own step
+        dropFrame(*state);
+    else if (state->handle.done())
         finish(state);
-    }
+}
+
+void Scheduler::dropFrame(RoutineState& state) {
+    ++state.token;
+    state.handle.destroy();
+    state.handle = {};
 }
 
 void Scheduler::finish(const std::shared_ptr<RoutineState>& state) {
     state->ended = true;
-    ++state->token;
-    state->handle.destroy();
-    state->handle = {};
+    dropFrame(*state);
     --live_;
     auto joiners = std::move(state->joiners);
     for (auto& j : joiners) resume(j);
@@ -120,11 +121,7 @@ void Scheduler::cancel(const std::shared_ptr<RoutineState>& state) {
     if (state->ended) return;
     state->ended = true;
     --live_;
-    if (!state->running) {
-        ++state->token;
-        state->handle.destroy();
-        state->handle = {};
-    }
+    if (!state->running) dropFrame(*state);
     // Those waiting on it go on next frame rather than inside the cancelling call.
     for (auto& j : state->joiners)
         if (!j->ended) frame_.push_back(Entry {0, ++seq_, frame_now_, j->token, j, {}});

@@ -170,6 +170,8 @@ private:
     void enqueue(RoutineState* state, int kind, double seconds, std::function<bool()> ready);
     void resume(const std::shared_ptr<RoutineState>& state);
     void finish(const std::shared_ptr<RoutineState>& state);
+    // Destroys the coroutine frame; its queue entries turn stale.
+    static void dropFrame(RoutineState& state);
     void takeDue(Heap& heap, double now, uint64_t frame);
     bool fresh(const Entry& e) const { return !e.state->ended && e.token == e.state->token; }
 

@@ -1,3 +1,4 @@
+// The headless script runner: splits lines into words and runs each command through the driver.
 #include "engine/script.h"
 
 #include <charconv>

@@ -93,6 +93,10 @@ std::optional<StoreValue> valueAs(StoreKind kind, sqlite3_stmt* row, int column)
     return std::nullopt;
 }
 
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 // Binds `value` as parameter `index` in the column form valueAs() reads back.
 int bindValue(sqlite3_stmt* statement, int index, const StoreValue& value) {
     switch (valueKind(value)) {
@@ -100,16 +104,9 @@ int bindValue(sqlite3_stmt* statement, int index, const StoreValue& value) {
     case StoreKind::Long: return sqlite3_bind_int64(statement, index, std::get<int64_t>(value));
     case StoreKind::Float: return sqlite3_bind_double(statement, index, std::get<float>(value));
     case StoreKind::Bool: return sqlite3_bind_int(statement, index, std::get<bool>(value) ? 1 : 0);
-    case StoreKind::String: {
-        const std::string& text = std::get<std::string>(value);
-        return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    }
+    case StoreKind::String: return bindText(statement, index, std::get<std::string>(value));
     }
     return SQLITE_MISUSE;
-}
-
-int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
 // ---- Checks at open -------------------------------------------------------------------------------------
@@ -221,7 +218,7 @@ std::string SqliteStore::prepareWrites() {
     upsert_ = prepare(db_.get(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", error);
     if (error.empty()) delete_ = prepare(db_.get(), "DELETE FROM prefs WHERE key = ?1", error);
     if (error.empty()) deleteAll_ = prepare(db_.get(), "DELETE FROM prefs", error);
-    return error.empty() ? loadRows() : error;
+    return error;
 }
 
 std::string SqliteStore::loadRows() {

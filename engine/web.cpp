@@ -44,54 +44,15 @@ void WebRequest::finish(WebResult result) {
     done_ = true;
 }
 
-// ---- Addresses and forms
-
-namespace {
-
-// ASCII only, whatever the process locale says about bytes above 127.
-bool asciiAlpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool asciiAlnum(unsigned char c) { return asciiAlpha(c) || (c >= '0' && c <= '9'); }
-
-bool unreserved(unsigned char c) { return asciiAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
-
-void appendEncoded(std::string& out, std::string_view text) {
-    static const char hex[] = "0123456789ABCDEF";
-    for (unsigned char c : text) {
-        if (unreserved(c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-}
-
-bool schemeChar(unsigned char c) { return asciiAlnum(c) || c == '+' || c == '-' || c == '.'; }
-
-} // namespace
+// ---- Forms
 
 std::string formEncode(const FormFields& fields) {
     std::string out;
     for (const auto& [name, value] : fields) {
         if (!out.empty()) out += '&';
-        appendEncoded(out, name);
-        out += '=';
-        appendEncoded(out, value);
+        out += percentEncode(name) + '=' + percentEncode(value);
     }
     return out;
-}
-
-std::string urlScheme(std::string_view url) {
-    size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0 || !asciiAlpha(static_cast<unsigned char>(url[0])))
-        return {};
-    std::string scheme;
-    for (unsigned char c : url.substr(0, colon)) {
-        if (!schemeChar(c)) return {};
-        scheme += static_cast<char>(asciiAlpha(c) ? (c | 0x20) : c);
-    }
-    return scheme;
 }
 
 // ---- Local files

@@ -6,6 +6,7 @@
 // `FakeWeb` is the scripted transport for tests; `CurlWeb` (engine/web_curl.h) is the real one.
 #pragma once
 #include "engine/routine.h"
+#include "engine/url.h"
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -99,8 +100,6 @@ public:
 
 // The form body "name=value&name=value", every byte but A-Z a-z 0-9 - . _ ~ written as %XX.
 std::string formEncode(const FormFields& fields);
-// The lower-case scheme of `url` ("https"), or "" when it has none.
-std::string urlScheme(std::string_view url);
 // Reads the local file a "file:///<absolute path>" address names. Fails when the address is not of that form,
 // `allowedFolder` is empty or missing, the file (after following links) is not inside it, it cannot be read,
 // or it is larger than `maxBytes`. On success the result has status 0 and the file's bytes.

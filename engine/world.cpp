@@ -1,3 +1,4 @@
+// The world: object creation and look-up, templates, deferred destroys and the frame step; see world.h.
 #include "engine/world.h"
 
 #include <algorithm>
@@ -38,23 +39,21 @@ void World::registerComponent(Component* c) {
         pendingAwake_.push_back(c);
         return;
     }
-    if (c->object_->activeInHierarchy()) {
-        c->awoken_ = true;
-        c->awake();
-        c->refreshEnabled();
-    }
+    if (c->object_->activeInHierarchy()) awaken(c);
+}
+
+void World::awaken(Component* c) {
+    c->awoken_ = true;
+    c->awake();
+    c->refreshEnabled();
 }
 
 void World::flushAwake() {
     while (!pendingAwake_.empty()) {
         auto list = std::move(pendingAwake_);
         pendingAwake_.clear();
-        for (Component* c : list) {
-            if (c->doomed_ || c->awoken_ || !c->object_->activeInHierarchy()) continue;
-            c->awoken_ = true;
-            c->awake();
-            c->refreshEnabled();
-        }
+        for (Component* c : list)
+            if (!c->doomed_ && !c->awoken_ && c->object_->activeInHierarchy()) awaken(c);
     }
 }
 
@@ -109,7 +108,7 @@ Object* World::findImpl(std::string_view path, bool includeInactive) const {
 
 void World::logMissing(std::string_view object, std::string_view type) const {
     std::string text = "no component " + std::string(type) + " on \"" + std::string(object) + "\"";
-    if (missingLogged_.emplace(text, true).second) log::info(text);
+    if (missingLogged_.insert(text).second) log::info(text);
 }
 
 Object* World::find(std::string_view nameOrPath) const { return findImpl(nameOrPath, false); }

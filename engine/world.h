@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/clock.h"
@@ -136,6 +137,8 @@ private:
     void performDestroys();
     static void finalize(Component* c);
     void registerComponent(Component* c);
+    // Runs awake() and then onEnable() when the component is active and enabled.
+    void awaken(Component* c);
     void flushAwake();
 
     std::vector<std::unique_ptr<Object>> objects_;
@@ -145,7 +148,7 @@ private:
     std::vector<Component*> pendingAwake_;
     int building_ = 0;
     std::unordered_map<std::string, Template> templates_;
-    mutable std::unordered_map<std::string, bool> missingLogged_;
+    mutable std::unordered_set<std::string> missingLogged_;
     Time time_;
     Input input_;
     Random random_;

@@ -1,9 +1,11 @@
 // The machine templates: what the machine's editor template holds for its record.
 #include "scenes/machine_objects.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "engine/display.h"
+#include "engine/store.h"
 #include "engine/world.h"
 #include "slots/DATA.h"
 #include "slots/REEL_CS.h"
@@ -34,6 +36,16 @@ std::string machineTemplateName(int id) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "MAQ_%02d", id);
     return buf;
+}
+
+DATA* placeMachine(eng::World& world, int id, eng::Object* parent) {
+    eng::Store* store = world.services().store;
+    assert(store && "the world has no store");
+    store->setInt("MAQ", id);
+    eng::Object* machine = world.instantiate(machineTemplateName(id), parent);
+    if (!machine) return nullptr;
+    machine->setName("DATA_MACHINE");
+    return machine->get<DATA>();
 }
 
 void buildMachineTemplates(eng::World& world) {

@@ -4,9 +4,12 @@
 #pragma once
 #include <string>
 
+struct DATA;
+
 namespace eng {
+class Object;
 class World;
-}
+} // namespace eng
 
 namespace scenes {
 
@@ -16,5 +19,10 @@ void buildMachineTemplates(eng::World& world);
 
 // "MAQ_" and the id with two digits.
 std::string machineTemplateName(int id);
+
+// Seats the player at machine `id`: writes "MAQ", then makes its template as "DATA_MACHINE" under `parent`
+// (the loading itself is the slot controller's). Returns the machine's record, nullptr when there is no
+// template for `id`.
+DATA* placeMachine(eng::World& world, int id, eng::Object* parent = nullptr);
 
 } // namespace scenes

@@ -19,13 +19,8 @@ namespace {
 
 constexpr int SLOT_LAYER = 8; // the layer C_SLOT sees and casts taps on
 
-struct BUTTON {
-    const char* name;
-    float x;
-};
 // By MECANIC_SLOT::BOTON: spin, max, plus, minus, info.
-constexpr BUTTON BUTTONS[MECANIC_SLOT::BOTONES] = {
-    {"SLOT_BET_SPIN", 9.5f}, {"SLOT_BET_MAX", 5.5f}, {"SLOT_BET_MAS", 2.5f}, {"SLOT_BET_MENOS", -0.5f}, {"SLOT_INFO", -9.5f}};
+constexpr float BUTTON_X[MECANIC_SLOT::BOTONES] = {9.5f, 5.5f, 2.5f, -0.5f, -9.5f};
 constexpr float BUTTON_Y = -6.6f;
 constexpr int SILHOUETTES = 14; // winning-cell pictures by symbol `SILUETA`
 
@@ -51,7 +46,8 @@ void buildCamera(eng::World& world, MECANIC_SLOT& slot) {
 void buildButtons(eng::World& world, eng::Object& hud, MECANIC_SLOT& slot) {
     eng::Object& panel = child(world, "BOTONERA", hud);
     for (int b = 0; b < MECANIC_SLOT::BOTONES; ++b) {
-        eng::Object& o = tapTarget(world, BUTTONS[b].name, panel, {BUTTONS[b].x, BUTTON_Y, 0}, {2.6f, 1.4f});
+        eng::Object& o =
+            tapTarget(world, MECANIC_SLOT::BUTTON_NAMES[std::size_t(b)], panel, {BUTTON_X[b], BUTTON_Y, 0}, {2.6f, 1.4f});
         slot.BOTONES_PRES[std::size_t(b)] = &sprite(child(world, "PRES", o), 5);
         slot.BOTONES_LUZ[std::size_t(b)] = &sprite(child(world, "LUZ", o), 6, {1, 1, 1, 0});
     }
@@ -102,7 +98,7 @@ void buildSlotViewObjects(eng::World& world) {
     MECANIC_SLOT& slot = maq.add<MECANIC_SLOT>();
     buildEffects(world, maq);
     // On the paytable above the machine: in view only while the info view is open.
-    tapTarget(world, "SLOT_INFO_EXIT", maq, {9.5f, 9.18f + 5.5f, 0}, {2.6f, 1.4f});
+    tapTarget(world, "SLOT_INFO_EXIT", maq, {9.5f, MECANIC_SLOT::INFO_DROP + 5.5f, 0}, {2.6f, 1.4f});
 
     eng::Object& hud = world.create("SLOT_HUD");
     buildCamera(world, slot);

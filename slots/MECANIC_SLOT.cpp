@@ -27,11 +27,6 @@
 
 namespace {
 
-// The pressable buttons by BOTON index.
-constexpr std::array<std::string_view, MECANIC_SLOT::BOTONES> BUTTON_NAMES {
-    "SLOT_BET_SPIN", "SLOT_BET_MAX", "SLOT_BET_MAS", "SLOT_BET_MENOS", "SLOT_INFO"};
-
-constexpr float INFO_DROP = 9.18f;     // the info view moves the machine down by this much
 constexpr float CONTROLLER_Z = 15;
 constexpr float SIGN_FROM = -8.22f, SIGN_RUN = 2.16f, SIGN_Y = -4.87f, SIGN_Z = -2.46f;
 constexpr int SIGN_STEPS = 40;         // 0.025 of the slide each
@@ -188,18 +183,22 @@ void MECANIC_SLOT::bindMachine() {
     if (CREATE_LINESPAY) CREATE_LINESPAY->CREATELINES(m.N_LINES, REELS);
     if (TINTE_TORNEO) TINTE_TORNEO->material().colors["_Color"] = m.COLOR_TORNEO;
     if (SONIDO) SONIDO->CHANGE_MUSIC(m.N_REELS == 5 ? -1 : 0);
-    if (m.FEATURE == slots::MODE::JACKPOT && !world().hasTemplate(PFJACKPOT))
-        eng::log::warn("no jackpot display template" + (PFJACKPOT.empty() ? "" : " \"" + PFJACKPOT + "\"") +
-                       ": machine " + std::to_string(m.ID) + " shows no jackpot");
-    if (m.FEATURE == slots::MODE::JACKPOT && world().hasTemplate(PFJACKPOT) && CREATE_LINESPAY) {
-        const std::pair<eng::Vec3, float> places[] = {{{5.45f, 3.44f, -0.226f}, 0.9f}, {{2.06f, 11.26f, -0.226f}, 1.45f}};
-        for (const auto& [at, scale] : places)
-            if (eng::Object* display = world().instantiate(PFJACKPOT, &CREATE_LINESPAY->object())) {
-                display->transform.position = at;
-                display->transform.scale = {scale, scale, scale};
-            }
-    }
+    if (m.FEATURE == slots::MODE::JACKPOT) placeJackpotDisplays(m.ID);
     if (DENOM) DENOM->DENOM_GET_TRAMOS(m.MI_DENOM);
+}
+
+// The two jackpot displays of a jackpot machine, under the payline show.
+void MECANIC_SLOT::placeJackpotDisplays(int machineId) {
+    if (!world().hasTemplate(PFJACKPOT))
+        return eng::log::warn("no jackpot display template" + (PFJACKPOT.empty() ? "" : " \"" + PFJACKPOT + "\"") +
+                              ": machine " + std::to_string(machineId) + " shows no jackpot");
+    if (!CREATE_LINESPAY) return;
+    const std::pair<eng::Vec3, float> places[] = {{{5.45f, 3.44f, -0.226f}, 0.9f}, {{2.06f, 11.26f, -0.226f}, 1.45f}};
+    for (const auto& [at, scale] : places)
+        if (eng::Object* display = world().instantiate(PFJACKPOT, &CREATE_LINESPAY->object())) {
+            display->transform.position = at;
+            display->transform.scale = {scale, scale, scale};
+        }
 }
 
 // The weight tables, every symbol on every reel, and the symbols at rest.

@@ -54,6 +54,11 @@ struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, s
                                                    slots::MODE_STATE&, eng::Random&, slots::CELLS&)>;
     // The buttons in the order of BOTONES_PRES and BOTONES_LUZ.
     enum BOTON { B_SPIN, B_MAX, B_MAS, B_MENOS, B_INFO, BOTONES };
+    // The objects a tap presses, by BOTON.
+    static constexpr std::array<const char*, BOTONES> BUTTON_NAMES {"SLOT_BET_SPIN", "SLOT_BET_MAX", "SLOT_BET_MAS",
+                                                                   "SLOT_BET_MENOS", "SLOT_INFO"};
+    // The info view moves the machine down by this much, bringing what stands above it into view.
+    static constexpr float INFO_DROP = 9.18f;
 
     // Scene references; one left empty is looked up by its object's name when first needed.
     std::string PFJACKPOT; // template of a jackpot display; "" while the jackpot displays are not built
@@ -169,6 +174,7 @@ private:
     void findServices();
     eng::Routine CARGAR();
     void bindMachine();
+    void placeJackpotDisplays(int machineId);
     void loadReels();
     void press(eng::Vec2 at);
     void release(slots::PRESS kind, eng::Vec2 at);

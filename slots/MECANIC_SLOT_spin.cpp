@@ -244,7 +244,7 @@ void MECANIC_SLOT::QUICK_STOP() {
     const int reels = int(REELS.size());
     const REEL_CS* last = reel(reels - 1);
     if (last && last->STEP.PARANDODETENER) return;
-    if (!MODOFREE && !streakGlows()) glowReels(false, reels == 4 ? 4 : 3);
+    endAnticipation();
     for (int r = 0; r < reels; ++r)
         if (REEL_CS* rl = reel(r)) rl->V_DETENER();
     if (REEL_CS* fourth = reels == 4 ? reel(3) : nullptr) fourth->NO_EMOCIONAR();

@@ -43,19 +43,15 @@ float faceAngle(int64_t hundredths) {
 
 // ---- shared pieces --------------------------------------------------------------------------------------
 
-void REEL_MECANIC::bind(REEL_LISTENER* listener) {
-    listener_ = listener;
-    owner_.reset(dynamic_cast<eng::Component*>(listener));
-}
-
 int reelIndexOf(std::string_view name) {
-    const auto cut = name.find('_');
-    if (cut == std::string_view::npos) return -1;
-    const char* first = name.data() + cut + 1;
-    const char* last = name.data() + name.size();
-    int index = -1;
-    const auto [end, error] = std::from_chars(first, last, index);
-    return error == std::errc {} && end == last && index >= 0 ? index : -1;
+    if (const auto cut = name.find('_'); cut != std::string_view::npos) {
+        const char* last = name.data() + name.size();
+        int index = -1;
+        const auto [end, error] = std::from_chars(name.data() + cut + 1, last, index);
+        if (error == std::errc {} && end == last && index >= 0) return index;
+    }
+    eng::log::warn("reel \"" + std::string(name) + "\" has no index after \"_\": taken as reel 0");
+    return 0;
 }
 
 eng::Color glowColour(eng::Color from, eng::Color to, double time) {
@@ -78,10 +74,6 @@ eng::Routine CURVE_STEPS(float step, double lapsus, std::function<float()> facto
 }
 
 // ---- template builder -----------------------------------------------------------------------------------
-
-REEL_CS& buildReel(eng::Object& root, int machineId, REEL_KIND kind, int reels) {
-    return buildReel(root, reelStyleOf(machineId), kind, reels);
-}
 
 REEL_CS& buildReel(eng::Object& root, const MACHINE_REEL_STYLE& style, REEL_KIND kind, int reels) {
     eng::World& world = root.world();
@@ -151,13 +143,9 @@ void REEL_CS::SETUP() {
     if (setUp_) return;
     setUp_ = true;
     LAPSUS_STATIC = 0.005f;
-    MECANIC.bind(world().lookup<slots::REEL_LISTENER>("MAQ", "MECANIC_SLOT"));
+    MECANIC.find(world(), "MECANIC_SLOT");
     TIMEAPP = world().lookup<::TIMEAPP>("TIMESCALE", "TIMEAPP");
     REEL_ID = slots::reelIndexOf(object().name());
-    if (REEL_ID < 0) {
-        eng::log::warn("reel \"" + object().name() + "\" has no index after \"_\": taken as reel 0");
-        REEL_ID = 0;
-    }
     ID = store().getInt("MAQ");
     const int reels = store().getInt("REELS");
     if (slots::reelStyleOf(ID).CRISTAL_ALTO) placeTallGlass();

@@ -17,6 +17,7 @@
 #include "engine/display.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "slots/host_ref.h"
 #include "slots/reel_stepper.h"
 #include "slots/reel_style.h"
 
@@ -29,20 +30,11 @@ struct REEL_CS;
 
 namespace slots {
 
-// The controller as a reel sees it: a component that is also a REEL_LISTENER, held through a handle so a
-// destroyed controller reads empty and its callbacks are skipped.
-class REEL_MECANIC {
-public:
-    // Binds the component that implements `listener` (nullptr unbinds).
-    void bind(REEL_LISTENER* listener);
-    REEL_LISTENER* get() const { return owner_ ? listener_ : nullptr; }
+// The controller as a reel sees it; a destroyed controller reads empty and its callbacks are skipped.
+using REEL_MECANIC = HOST_REF<REEL_LISTENER>;
 
-private:
-    eng::Handle<eng::Component> owner_;
-    REEL_LISTENER* listener_ = nullptr;
-};
-
-// The index after "_" in a reel's object name ("REEL_3" gives 3); -1 when there is none.
+// The index after "_" in a reel's object name ("REEL_3" gives 3); a name without one is logged and taken as
+// reel 0.
 int reelIndexOf(std::string_view name);
 
 // Background colour of the glow at engine time `time`: a triangle wave from `from` to `to` and back, 1/3 s.
@@ -56,9 +48,6 @@ eng::Routine CURVE_STEPS(float step, double lapsus, std::function<float()> facto
 // Builds the objects of a reel template under `root` in `style` with `reels` reels on the machine, and adds
 // the REEL_CS that drives them. Five-reel templates have no shake parent.
 REEL_CS& buildReel(eng::Object& root, const MACHINE_REEL_STYLE& style, REEL_KIND kind, int reels);
-// The same in the style of built-in machine `machineId` (the plain style for an id outside 1 to 15).
-REEL_CS& buildReel(eng::Object& root, int machineId, REEL_KIND kind, int reels);
-
 
 } // namespace slots
 

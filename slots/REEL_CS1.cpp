@@ -24,12 +24,8 @@ void REEL_CS1::start() { SETUP(); }
 void REEL_CS1::SETUP() {
     if (setUp_) return;
     setUp_ = true;
-    MECANIC.bind(world().lookup<slots::REEL_LISTENER>("MAQ", "MECANIC_SLOT"));
+    MECANIC.find(world(), "MECANIC_SLOT");
     REEL_ID = slots::reelIndexOf(object().name());
-    if (REEL_ID < 0) {
-        eng::log::warn("reel \"" + object().name() + "\" has no index after \"_\": taken as reel 0");
-        REEL_ID = 0;
-    }
     if (FONDO_REEL && REEL_ID < 3) { // whatever the reel count
         FONDO_REEL->sprite = std::string(HUB_SHEET) + "/" + slots::REEL_BACKGROUNDS[REEL_ID].sprite;
         FONDO_REEL->flipX = slots::REEL_BACKGROUNDS[REEL_ID].mirrored;

@@ -87,6 +87,7 @@ private:
     void groups();
     void result(const std::array<int, 5>& S);
 
+    void markLine(int line, float credits, int reach); // a line outside 1 to MAX_LINES is not marked
     void GANAS_COINS(int line, float credits, int reach);
     void GANAS_FREE(float spins) { rec_.RECUENTO_FREE += spins; }
     void GANAS_BONUS(int line, float credits, int reach);
@@ -367,21 +368,21 @@ void Evaluator::result(const std::array<int, 5>& S) {
 
 // ---- recording -------------------------------------------------------------------------------------------
 
+void Evaluator::markLine(int line, float credits, int reach) {
+    if (line == NO_LINE || line < 1 || line > MAX_LINES) return;
+    rec_.LINES_PREMIADA[line] = credits;
+    rec_.LINES_CONTINUA[line] = reach;
+}
+
 void Evaluator::GANAS_COINS(int line, float credits, int reach) {
     rec_.RECUENTO_COIN += credits;
-    if (line != NO_LINE && line >= 1 && line <= MAX_LINES) {
-        rec_.LINES_PREMIADA[line] = credits;
-        rec_.LINES_CONTINUA[line] = reach;
-    }
+    markLine(line, credits, reach);
     if (!in_.STATISTICS) rec_.PUNTOS_TORNEO += SUMARPUNTOSTORNEO(in_.DENOM, credits);
 }
 
 void Evaluator::GANAS_BONUS(int line, float credits, int reach) {
     if (m_.ID != 10 && m_.ID != 11 && m_.ID != 13) return; // the machines with a board game
-    if (m_.ID == 10 && line != NO_LINE && line >= 1 && line <= MAX_LINES) {
-        rec_.LINES_PREMIADA[line] = credits;
-        rec_.LINES_CONTINUA[line] = reach;
-    }
+    if (m_.ID == 10) markLine(line, credits, reach);
     rec_.BONUS_START = true; // one board game per spin, however many lines start it
 }
 

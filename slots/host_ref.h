@@ -1,5 +1,6 @@
 // A part of the machine's reference to the slot controller, through the one interface the controller offers
-// that part (the payline show's slots::LINES_HOST, the bonus board's slots::BONUS_HOST). Held through a
+// that part (a reel's slots::REEL_LISTENER, the payline show's slots::LINES_HOST, the bonus board's
+// slots::BONUS_HOST). Held through a
 // handle to the controller's component, so a destroyed controller reads empty and the part skips its calls.
 #pragma once
 #include <string_view>

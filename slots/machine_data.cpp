@@ -283,6 +283,10 @@ bool dividesAFace(float speed) {
     return whole >= 1 && std::fabs(steps - float(whole)) < 1e-3f && DRUM_FACE % whole == 0;
 }
 
+bool noNegative(const std::vector<float>& pays) {
+    return std::all_of(pays.begin(), pays.end(), [](float p) { return p >= 0; });
+}
+
 bool inUnitRange(const COLOUR& c) {
     for (float v : {c.r, c.g, c.b, c.a})
         if (!(v >= 0 && v <= 1)) return false;
@@ -303,9 +307,8 @@ void checkSymbol(Check& c, const SYMBOL& s, int id) {
     c.that(s.ID == id, symbolField(id, "ID"), "not its index");
     for (int r = 0; r < m.N_REELS; ++r)
         c.that(s.FRECUENCIA[r] >= 0 && s.FRECUENCIA[r] <= 1000000, symbolField(id, "FRECUENCIA"), "weight not 0 to 1,000,000");
-    c.that(std::all_of(s.PREMIOS.begin(), s.PREMIOS.end(), [](float p) { return p >= 0; }), symbolField(id, "PREMIOS"), "negative pay");
-    c.that(std::all_of(s.LINEAPREMIOS.begin(), s.LINEAPREMIOS.end(), [](float p) { return p >= 0; }), symbolField(id, "LINEAPREMIOS"),
-           "negative pay");
+    c.that(noNegative(s.PREMIOS), symbolField(id, "PREMIOS"), "negative pay");
+    c.that(noNegative(s.LINEAPREMIOS), symbolField(id, "LINEAPREMIOS"), "negative pay");
     c.that(s.LINEAPREMIOS.empty() || int(s.LINEAPREMIOS.size()) >= m.N_LINES, symbolField(id, "LINEAPREMIOS"), "fewer entries than lines");
     c.that(s.MULTIPLICADOR >= 0 && s.SINPREMIO >= 0, symbolField(id, "MULTIPLICADOR"), "negative");
     const bool wild = s.MODO == KIND::WILD || s.MODO == KIND::FREESPIN_WILD;
@@ -363,19 +366,6 @@ void checkDrawable(Check& c) {
     }
 }
 
-std::string checkAll(const MACHINE_DATA& m) {
-    Check c {m, {}};
-    checkShape(c);
-    checkReelStyle(c);
-    for (int id = 0; id < int(m.SYMBOLOS.size()) && c.error.empty(); ++id) checkSymbol(c, m.SYMBOLOS[id], id);
-    for (size_t g = 0; g < m.GRUPOS.size(); ++g)
-        c.that(std::all_of(m.GRUPOS[g].PREMIOS.begin(), m.GRUPOS[g].PREMIOS.end(), [](float p) { return p >= 0; }),
-               "GRUPOS[" + std::to_string(g) + "].PREMIOS", "negative pay");
-    if (c.error.empty()) checkReels(c);
-    if (c.error.empty()) checkDrawable(c);
-    return c.error;
-}
-
 } // namespace
 
 KIND kindFromText(std::string_view text, bool& ok) {
@@ -400,7 +390,17 @@ void computeRATE_FREE(MACHINE_DATA& machine) {
             for (int r = 0; r < machine.N_REELS; ++r) machine.RATE_FREE[r] += s.FRECUENCIA[r];
 }
 
-std::string checkMachine(const MACHINE_DATA& machine) { return checkAll(machine); }
+std::string checkMachine(const MACHINE_DATA& m) {
+    Check c {m, {}};
+    checkShape(c);
+    checkReelStyle(c);
+    for (int id = 0; id < int(m.SYMBOLOS.size()) && c.error.empty(); ++id) checkSymbol(c, m.SYMBOLOS[id], id);
+    for (size_t g = 0; g < m.GRUPOS.size(); ++g)
+        c.that(noNegative(m.GRUPOS[g].PREMIOS), "GRUPOS[" + std::to_string(g) + "].PREMIOS", "negative pay");
+    if (c.error.empty()) checkReels(c);
+    if (c.error.empty()) checkDrawable(c);
+    return c.error;
+}
 
 MachineLoad loadMachine(std::string_view text) {
     MachineLoad out;
@@ -419,7 +419,7 @@ MachineLoad loadMachine(std::string_view text) {
         return out;
     }
     computeRATE_FREE(out.machine);
-    out.error = checkAll(out.machine);
+    out.error = checkMachine(out.machine);
     out.ok = out.error.empty();
     return out;
 }

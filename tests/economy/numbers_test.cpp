@@ -1,4 +1,4 @@
-// "N0" grouping and half-to-even rounding, including the limits where conversions used to be undefined.
+// "N0" grouping and half-to-even rounding, including the limits where a plain conversion would be undefined.
 #include "economy/numbers.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +102,22 @@ TEST(SaturatingMultiply, ClampsAtTheInt64Range)
     };
     for (const auto& c : cases)
         EXPECT_EQ(economy::saturatingMultiply(c.a, c.b), c.product) << c.a << " * " << c.b;
+}
+
+TEST(SaturatingAdd, ClampsAtTheInt64Range)
+{
+    const struct { int64_t a, b, sum; } cases[] = {
+        {1'000, -1'500, -500},
+        {I64_MAX, 1, I64_MAX},
+        {I64_MAX - 5, 10, I64_MAX},
+        {I64_MIN, -1, I64_MIN},
+        {I64_MIN, I64_MAX, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(economy::saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(economy::clampToInt32(int64_t {I32_MAX} + 1), I32_MAX);
+    EXPECT_EQ(economy::clampToInt32(I64_MIN), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(economy::clampToInt32(-7), -7);
 }
 
 } // namespace

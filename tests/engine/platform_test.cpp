@@ -2,36 +2,26 @@
 // the share stand-in's files and the language read from the locale.
 #include "engine/log.h"
 #include "engine/platform.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace {
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::readFile;
 
 // A fresh folder per test, removed afterwards; the platform never spawns anything, argv lists are kept.
 class DesktopPlatformTest : public ::testing::Test {
 protected:
-    fs::path root = fs::temp_directory_path() /
-                    ("platform_test-" + std::to_string(getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    testing_support::TempDir dir {"lumaspire-platform"};
+    fs::path root = dir.path();
     std::vector<std::vector<std::string>> spawned;
     int spawnFailure = 0;
-
-    void SetUp() override { fs::create_directories(root); }
-    void TearDown() override { fs::remove_all(root); }
 
     eng::DesktopPlatform make(const fs::path& config) {
         return eng::DesktopPlatform((root / "data").string(), config.string(), eng::kDefaultAppId,

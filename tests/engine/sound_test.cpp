@@ -2,9 +2,9 @@
 // resume of all streams, missing files; and the music source's clip, pause and restart.
 #include "engine/log.h"
 #include "engine/sound.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -134,7 +134,8 @@ TEST_F(SoundPoolTest, MissingFileIsLoggedOnceAndStaysSilent) {
 
 TEST(SoundFiles, FileOnDiskUnderTheRootIsPlayableWithoutDeclaring) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("sound_test-" + std::to_string(getpid()));
+    testing_support::TempDir dir {"lumaspire-sound"};
+    fs::path root = dir.path();
     fs::create_directories(root / "SONIDOS");
     std::ofstream(root / "SONIDOS" / "clic.ogg") << "OggS";
     eng::SilentSoundPool pool(root.string());
@@ -142,7 +143,6 @@ TEST(SoundFiles, FileOnDiskUnderTheRootIsPlayableWithoutDeclaring) {
     EXPECT_GE(pool.load("SONIDOS/clic.ogg"), 0);
     EXPECT_EQ(pool.load("SONIDOS/win_big.ogg"), -1);
     EXPECT_TRUE(log.contains("SONIDOS/win_big.ogg"));
-    fs::remove_all(root);
 }
 
 TEST(SilentMusicSource, PauseResumesWhereItWasAndStopRestarts) {

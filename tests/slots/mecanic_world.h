@@ -80,11 +80,9 @@ public:
 
     // As the lobby does: "MAQ", the machine object "DATA_MACHINE" under the controller, then the load.
     DATA& load(int id, const std::function<void(DATA&)>& edit = {}) {
-        tw.store.setInt("MAQ", id);
-        eng::Object* machine = tw.world.instantiate(scenes::machineTemplateName(id), &slot().object());
-        EXPECT_NE(machine, nullptr) << "machine " << id;
-        machine->setName("DATA_MACHINE");
-        DATA& data = *machine->get<DATA>();
+        DATA* placed = scenes::placeMachine(tw.world, id, &slot().object());
+        EXPECT_NE(placed, nullptr) << "machine " << id;
+        DATA& data = *placed;
         if (edit) edit(data);
         slot().CARGAR_NUEVA_MAQUINA();
         tw.advance(3); // the load, the light chase and the paytable sign

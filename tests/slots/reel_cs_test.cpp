@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "slots/REEL_CS.h"
+#include "slots/machine_data.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -57,7 +58,7 @@ public:
         for (int r = 0; r < count; ++r) {
             eng::Object& o = tw.world.create("REEL_" + std::to_string(r), parent);
             o.transform.position.x = 4.0f * float(r);
-            REEL_CS& reel = slots::buildReel(o, id, kind, count);
+            REEL_CS& reel = slots::buildReel(o, slots::builtInMachines()[std::size_t(id - 1)].REEL_STYLE, kind, count);
             reel.PRELOAD(6);
             for (int s = 0; s < 6; ++s) {
                 eng::Material m;

@@ -61,10 +61,7 @@ public:
 
     // Sits down at machine `id`: "MAQ" written, the template made as "DATA_MACHINE", its reels collected.
     DATA& load(int id) {
-        tw.store.setInt("MAQ", id);
-        eng::Object* machine = tw.world.instantiate(scenes::machineTemplateName(id));
-        machine->setName("DATA_MACHINE");
-        data = machine->get<DATA>();
+        data = scenes::placeMachine(tw.world, id);
         slot->machine = data;
         reels.clear();
         for (int r = 0; r < data->N_REELS; ++r)

@@ -4,16 +4,7 @@
 
 namespace testing_world {
 
-TestWorld::TestWorld(uint64_t seed, double frameTime) : driver(world, frameTime) {
-    world.random().reseed(seed);
-    auto& s = world.services();
-    s.store = &store;
-    s.sound = &sound;
-    s.platform = &platform;
-    s.web = &web;
-    s.deviceClock = [] { return eng::CivilTime {2026, 3, 7, 16, 5, 9}; };
-    s.newMusicSource = [this] { return std::make_unique<eng::SilentMusicSource>(sound.files()); };
-}
+TestWorld::TestWorld(uint64_t seed, double frameTime) : OfflineServices(seed), driver(world, frameTime) {}
 
 void TestWorld::frames(int frames, double dt) {
     for (int i = 0; i < frames; ++i) world.step(dt);

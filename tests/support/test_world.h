@@ -1,26 +1,17 @@
 // Test world: a scene with a virtual clock, in-memory store, scripted web, recording sound and platform and a
 // seeded random source, with a driver that steps frames and presses named objects through the real hit test.
 #pragma once
-#include <memory>
 #include <string_view>
 
 #include "engine/driver.h"
-#include "engine/memory_store.h"
-#include "engine/platform.h"
 #include "engine/sound.h"
-#include "engine/web.h"
-#include "engine/world.h"
+#include "tests/support/offline_services.h"
 
 namespace testing_world {
 
-class TestWorld {
+class TestWorld : public OfflineServices<eng::RecordingSoundPool> {
 public:
     explicit TestWorld(uint64_t seed = 1, double frameTime = 1.0 / 60);
-    eng::MemoryStore store;
-    eng::RecordingSoundPool sound;
-    eng::RecordingPlatform platform;
-    eng::FakeWeb web;
-    eng::World world; // after the services it points at, so it goes first at teardown
     eng::Driver driver {world};
 
     eng::Store& prefs() { return store; }
