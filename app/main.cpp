@@ -53,14 +53,19 @@ std::string parse(int argc, char** argv, Options& o) {
             return true;
         };
         std::string_view v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--seed" && value(v) && number(v, o.seed)) o.seeded = true;
-        else if (a == "--data-dir" && value(v)) o.dataDir = v;
-        else if (a == "--frames" && value(v) && number(v, o.frames) && o.frames >= 0) {}
-        else if (a == "--seconds" && value(v) && number(v, o.seconds) && o.seconds >= 0) {}
-        else if (a == "--frame-time" && value(v) && number(v, o.frameTime) && o.frameTime > 0) {}
-        else if (a == "--script" && value(v)) o.script = v;
-        else return "bad argument \"" + std::string(a) + "\"";
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--seed" && value(v) && number(v, o.seed))
+            o.seeded = true;
+        else if (a == "--data-dir" && value(v))
+            o.dataDir = v;
+        else if (a == "--frames" && value(v) && number(v, o.frames) && o.frames >= 0) {
+        } else if (a == "--seconds" && value(v) && number(v, o.seconds) && o.seconds >= 0) {
+        } else if (a == "--frame-time" && value(v) && number(v, o.frameTime) && o.frameTime > 0) {
+        } else if (a == "--script" && value(v))
+            o.script = v;
+        else
+            return "bad argument \"" + std::string(a) + "\"";
     }
     return "";
 }
@@ -84,8 +89,10 @@ int fail(const std::string& text) {
 int main(int argc, char** argv) {
     Options opt;
     if (std::string e = parse(argc, argv, opt); !e.empty()) {
-        std::fprintf(stderr, "lumaspire: %s\nusage: lumaspire [--headless] [--seed S] [--data-dir D] "
-                             "[--frames N | --seconds S] [--frame-time T] [--script FILE]\n", e.c_str());
+        std::fprintf(stderr,
+                     "lumaspire: %s\nusage: lumaspire [--headless] [--seed S] [--data-dir D] "
+                     "[--frames N | --seconds S] [--frame-time T] [--script FILE]\n",
+                     e.c_str());
         return 2;
     }
     const eng::Environment env = eng::currentEnvironment();
@@ -134,8 +141,10 @@ int main(int argc, char** argv) {
         auto r = eng::runScript(driver, text);
         if (!r.ok) return fail("script " + opt.script + ": " + r.error);
     }
-    if (opt.frames >= 0) driver.frames(int(opt.frames));
-    else if (opt.seconds >= 0) driver.advance(opt.seconds);
+    if (opt.frames >= 0)
+        driver.frames(int(opt.frames));
+    else if (opt.seconds >= 0)
+        driver.advance(opt.seconds);
     else if (opt.script.empty()) {
         // Headless without a limit: run until the game asks to quit.
         while (!platform.quitRequested()) driver.frames(1);

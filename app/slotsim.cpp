@@ -4,11 +4,11 @@
 //
 //   lumaspire-slotsim [--machine N] [--spins N] [--seed S] [--threads T] [--csv]
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -29,8 +29,10 @@ struct Options {
 };
 
 int usage(const char* why) {
-    std::fprintf(stderr, "lumaspire-slotsim: %s\nusage: lumaspire-slotsim [--machine N] [--spins N] [--seed S] "
-                         "[--threads T] [--csv]\n", why);
+    std::fprintf(stderr,
+                 "lumaspire-slotsim: %s\nusage: lumaspire-slotsim [--machine N] [--spins N] [--seed S] "
+                 "[--threads T] [--csv]\n",
+                 why);
     return 2;
 }
 
@@ -52,11 +54,16 @@ int parse(int argc, char** argv, Options& o) {
         if (i + 1 >= argc) return usage(("missing value or unknown option " + arg).c_str());
         long long v = 0;
         const char* value = argv[++i];
-        if (arg == "--machine" && wholeNumber(value, 1, slots::MACHINE_COUNT, v)) o.machine = int(v);
-        else if (arg == "--spins" && wholeNumber(value, 1, 1000000000000LL, v)) o.spins = v;
-        else if (arg == "--seed" && wholeNumber(value, 0, INT64_MAX, v)) o.seed = (unsigned long long)v;
-        else if (arg == "--threads" && wholeNumber(value, 1, 1024, v)) o.threads = int(v);
-        else return usage(("bad option " + arg + " " + value).c_str());
+        if (arg == "--machine" && wholeNumber(value, 1, slots::MACHINE_COUNT, v))
+            o.machine = int(v);
+        else if (arg == "--spins" && wholeNumber(value, 1, 1000000000000LL, v))
+            o.spins = v;
+        else if (arg == "--seed" && wholeNumber(value, 0, INT64_MAX, v))
+            o.seed = (unsigned long long)v;
+        else if (arg == "--threads" && wholeNumber(value, 1, 1024, v))
+            o.threads = int(v);
+        else
+            return usage(("bad option " + arg + " " + value).c_str());
     }
     return 0;
 }
@@ -94,8 +101,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumaspire-slotsim: %s\n", set.error.c_str());
         return 1;
     }
-    if (o.csv) std::printf("machine,spins,rtp,hit_rate,free_spin_rate,bonus_rate,max_win_credits,spins_per_second\n");
-    else std::printf("machine        spins      rtp      hit  free spin      bonus     max win      spins/s\n");
+    if (o.csv)
+        std::printf("machine,spins,rtp,hit_rate,free_spin_rate,bonus_rate,max_win_credits,spins_per_second\n");
+    else
+        std::printf("machine        spins      rtp      hit  free spin      bonus     max win      spins/s\n");
     for (const slots::MACHINE_DATA& machine : set.machines) {
         if (o.machine != 0 && machine.ID != o.machine) continue;
         const auto start = std::chrono::steady_clock::now();

@@ -27,12 +27,10 @@ constexpr auto TABLE = std::to_array<LanguageCode>({
 
 constexpr std::string_view DEFAULT_CODE = "US";
 
-std::string folded(std::string_view name)
-{
+std::string folded(std::string_view name) {
     std::string out;
     for (char c : name)
-        if (c != ' ' && c != '-')
-            out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (c != ' ' && c != '-') out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return out;
 }
 
@@ -40,8 +38,7 @@ std::string folded(std::string_view name)
 
 std::span<const LanguageCode> COUTRY_CODES() { return TABLE; }
 
-std::string_view ToCountryCode(std::string_view language)
-{
+std::string_view ToCountryCode(std::string_view language) {
     const std::string wanted = folded(language);
     auto it = std::find_if(TABLE.begin(), TABLE.end(),
                            [&](const LanguageCode& row) { return folded(row.language) == wanted; });

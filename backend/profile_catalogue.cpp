@@ -188,20 +188,12 @@ constexpr auto UPGRADE = std::to_array<ProfileKey>({
     I("TUTO", 3),
 });
 
-constexpr auto INDEX_KEYS = std::to_array<IndexKey>({
-    {"DENOM", 0, economy::DENOM_TOP},
-    {"FREEPLAY_DENOM", 0, economy::DENOM_TOP},
-    {"VIP", 0, 8},
-    {"RACHA_DIARY", 0, 9},
-});
 // clang-format on
 
-constexpr bool keysAreUnique()
-{
+constexpr bool keysAreUnique() {
     for (size_t i = 0; i < CATALOGUE.size(); ++i)
         for (size_t j = i + 1; j < CATALOGUE.size(); ++j)
-            if (CATALOGUE[i].key == CATALOGUE[j].key)
-                return false;
+            if (CATALOGUE[i].key == CATALOGUE[j].key) return false;
     return true;
 }
 static_assert(keysAreUnique(), "a profile key is listed twice");
@@ -213,16 +205,13 @@ constexpr int AVATAR_LAST = 29;
 
 std::span<const ProfileKey> profileCatalogue() { return CATALOGUE; }
 std::span<const ProfileKey> upgradeKeys() { return UPGRADE; }
-std::span<const IndexKey> indexKeys() { return INDEX_KEYS; }
 
-const ProfileKey* findProfileKey(std::string_view key)
-{
+const ProfileKey* findProfileKey(std::string_view key) {
     auto it = std::find_if(CATALOGUE.begin(), CATALOGUE.end(), [&](const ProfileKey& row) { return row.key == key; });
     return it == CATALOGUE.end() ? nullptr : &*it;
 }
 
-void writeValue(eng::Store& store, const ProfileKey& row)
-{
+void writeValue(eng::Store& store, const ProfileKey& row) {
     switch (row.kind) {
     case StoreKind::Int: store.setInt(row.key, static_cast<int>(row.number)); break;
     case StoreKind::Long: store.setLong(row.key, row.number); break;
@@ -232,17 +221,13 @@ void writeValue(eng::Store& store, const ProfileKey& row)
     }
 }
 
-void REINICIARRATE(eng::Store& store)
-{
+void REINICIARRATE(eng::Store& store) {
     for (const ProfileKey& row : CATALOGUE)
-        if (row.firstRun == FirstRun::Reset)
-            writeValue(store, row);
+        if (row.firstRun == FirstRun::Reset) writeValue(store, row);
 }
 
-void CREAR_PREFPLAYER(eng::Store& store, eng::Random& random, const DeviceFacts& device)
-{
-    if (store.hasKey("SESION"))
-        return;
+void CREAR_PREFPLAYER(eng::Store& store, eng::Random& random, const DeviceFacts& device) {
+    if (store.hasKey("SESION")) return;
     for (const ProfileKey& row : CATALOGUE) {
         if (row.firstRun == FirstRun::Value)
             writeValue(store, row);
@@ -256,10 +241,8 @@ void CREAR_PREFPLAYER(eng::Store& store, eng::Random& random, const DeviceFacts&
 }
 
 ProfileStart startProfile(eng::Store& store, eng::Random& random, economy::DateTime deviceNow,
-                          const DeviceFacts& device)
-{
-    if (!store.hasKey("EVENT_PARAM1_L"))
-        store.setLong("EVENT_PARAM1_L", store.getInt("EVENT_PARAM1"));
+                          const DeviceFacts& device) {
+    if (!store.hasKey("EVENT_PARAM1_L")) store.setLong("EVENT_PARAM1_L", store.getInt("EVENT_PARAM1"));
     store.setString("HOY_TIME", economy::formatSortable(deviceNow));
     const bool hasSession = store.hasKey("SESION");
     const bool hasVersion = store.hasKey("VERSION_2");
@@ -275,30 +258,10 @@ ProfileStart startProfile(eng::Store& store, eng::Random& random, economy::DateT
         return ProfileStart::FreshInstall;
     }
     if (!hasVersion) {
-        for (const ProfileKey& row : UPGRADE)
-            writeValue(store, row);
+        for (const ProfileKey& row : UPGRADE) writeValue(store, row);
         return ProfileStart::Upgraded;
     }
     return ProfileStart::Current;
-}
-
-int readIndexKey(eng::Store& store, std::string_view key)
-{
-    auto it = std::find_if(INDEX_KEYS.begin(), INDEX_KEYS.end(), [&](const IndexKey& k) { return k.key == key; });
-    if (it == INDEX_KEYS.end()) {
-        assert(false && "not an index key");
-        return store.getInt(key);
-    }
-    const int stored = store.getInt(key);
-    const int clamped = std::clamp(stored, it->lo, it->hi);
-    if (clamped != stored) {
-        // Written back so the bad value is reported once, not on every read.
-        eng::log::warn("key \"" + std::string(key) + "\" holds " + std::to_string(stored) + ", outside " +
-                       std::to_string(it->lo) + ".." + std::to_string(it->hi) + ": read as " +
-                       std::to_string(clamped));
-        store.setInt(key, clamped);
-    }
-    return clamped;
 }
 
 } // namespace backend

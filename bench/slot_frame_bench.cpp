@@ -29,7 +29,7 @@
 #include "tests/support/offline_services.h"
 
 namespace {
-std::atomic<uint64_t> allocations {0};
+std::atomic<uint64_t> allocations{0};
 
 void* counted(std::size_t n) {
     allocations.fetch_add(1, std::memory_order_relaxed);

@@ -26,8 +26,8 @@ struct CoinSpread {
     float lo, hi;
     float anyLo, anyHi;
 };
-inline constexpr CoinSpread FLIGHT_SPREAD {0.15f, 1.01f, -1.01f, 1.01f};
-inline constexpr CoinSpread PIGGY_SPREAD {0.15f, 0.51f, -1.01f, 0.51f};
+inline constexpr CoinSpread FLIGHT_SPREAD{0.15f, 1.01f, -1.01f, 1.01f};
+inline constexpr CoinSpread PIGGY_SPREAD{0.15f, 0.51f, -1.01f, 0.51f};
 
 // The (x, y) offset of coin `index` (0 or above) of a flight; draws x, then y.
 eng::Vec2 coinOffset(int index, const CoinSpread& spread, eng::Random& random);
@@ -35,9 +35,9 @@ eng::Vec2 coinOffset(int index, const CoinSpread& spread, eng::Random& random);
 } // namespace economy
 
 struct ANI_MONEDAS : eng::Component {
-    eng::Curve CURVA_1; // a flying coin's first leg and its growth
-    eng::Curve CURVA_2; // its second leg
-    std::string PR_MONEDA; // template of one coin
+    eng::Curve CURVA_1;                       // a flying coin's first leg and its growth
+    eng::Curve CURVA_2;                       // its second leg
+    std::string PR_MONEDA;                    // template of one coin
     eng::Handle<eng::Object> TRAMO_F_MONEDAS; // a second flight target, not used
     eng::Handle<eng::Object> TRAMO_F_CERDITO; // the piggy bank
     eng::Handle<eng::Object> TRAMO_F;         // the current flight target

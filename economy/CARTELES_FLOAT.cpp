@@ -8,8 +8,7 @@
 
 #include <string>
 
-void CARTELES_FLOAT::MOSTRARCARTEL(std::string_view cartel)
-{
+void CARTELES_FLOAT::MOSTRARCARTEL(std::string_view cartel) {
     const std::string where = "CARTELES_FLOAT on \"" + object().name() + "\": ";
     if (cartel != "SPINXL") {
         eng::log::warn(where + "no sign \"" + std::string(cartel) + "\"");
@@ -19,32 +18,26 @@ void CARTELES_FLOAT::MOSTRARCARTEL(std::string_view cartel)
         eng::log::warn(where + "no SPINXL sign in the scene");
         return;
     }
-    if (!TIMEAPP)
-        TIMEAPP = world().lookup<::TIMEAPP>("TIMESCALE", "TIMEAPP");
-    if (!TIMEAPP)
-        return; // logged by the look-up
+    if (!TIMEAPP) TIMEAPP = world().lookup<::TIMEAPP>("TIMESCALE", "TIMEAPP");
+    if (!TIMEAPP) return; // logged by the look-up
     startRoutine(ANIMAR(true));
 }
 
-eng::Routine CARTELES_FLOAT::ANIMAR(bool mostrar)
-{
+eng::Routine CARTELES_FLOAT::ANIMAR(bool mostrar) {
     for (;; mostrar = !mostrar) {
         co_await eng::wait(3);
         if (mostrar) {
-            if (eng::Object* sign = SPINXL.get())
-                sign->setActive(true);
+            if (eng::Object* sign = SPINXL.get()) sign->setActive(true);
             co_await CRECER(0, 1);
         } else {
             co_await CRECER(1, -1);
-            if (eng::Object* sign = SPINXL.get())
-                sign->setActive(false);
+            if (eng::Object* sign = SPINXL.get()) sign->setActive(false);
         }
     }
 }
 
 // p moves by the frame's duration each frame, so a full grow or shrink takes about a second at any rate.
-eng::Routine CARTELES_FLOAT::CRECER(float desde, float sentido)
-{
+eng::Routine CARTELES_FLOAT::CRECER(float desde, float sentido) {
     float p = desde;
     while (sentido > 0 ? p <= 1 : p >= 0) {
         const float md = multidelta();
@@ -59,8 +52,7 @@ eng::Routine CARTELES_FLOAT::CRECER(float desde, float sentido)
     }
 }
 
-float CARTELES_FLOAT::multidelta() const
-{
+float CARTELES_FLOAT::multidelta() const {
     const ::TIMEAPP* factors = TIMEAPP.get();
     return factors ? factors->multidelta : 0;
 }

@@ -16,7 +16,7 @@ class Object;
 }
 
 struct CARTELES_FLOAT : eng::Component {
-    eng::Handle<::TIMEAPP> TIMEAPP; // looked up on "TIMESCALE" when the scene leaves it empty
+    eng::Handle<::TIMEAPP> TIMEAPP;        // looked up on "TIMESCALE" when the scene leaves it empty
     eng::Curve curvacrecerX, curvacrecerY; // the sign's width and height over progress 0..1
     eng::Handle<eng::Object> SPINXL;
 

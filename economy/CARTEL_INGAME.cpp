@@ -60,7 +60,7 @@ FramedPlan framedPlan(int maq, std::string_view mode) {
         if (row.mode == mode) return row.plan;
         if (row.mode.empty()) otherMode = &row;
     }
-    return otherMode ? otherMode->plan : FramedPlan {};
+    return otherMode ? otherMode->plan : FramedPlan{};
 }
 
 int counterPicture(int payall) { return std::clamp(payall, kFirstCounterPicture, kLastCounterPicture); }
@@ -105,16 +105,28 @@ constexpr int kFreeSpinLoop = 20; // machine 8's free-spin loop
 constexpr int kFirstRetrigger = 12;
 
 using C = CARTEL_INGAME;
-const AmountBanner kBigWin {&C::BIGWIN, &C::A_BIGWIN, &C::TX_COINS_WIN_BW, &C::MONEDAS, 11, 6, 1, 100, 600,
-                            "TITULO", true, true, kGameX, 0.1};
-const AmountBanner kMegaWin {&C::MEGAWIN, &C::A_MEGAWIN, &C::TX_COINS_WIN_MW, &C::MONEDAS2, 12, 5, 2, 0, 400,
-                             "SCORE_WIN", false, false, 0, 0.1};
-const AmountBanner kBonusWin {&C::BONUSWIN, &C::A_BONUSWIN, &C::TX_COINS_WIN_BONUSW, &C::MONEDAS, 41, 5, 1, 100, 600,
-                              "TITULO", true, true, kTableX, 0.5};
+const AmountBanner kBigWin{
+    &C::BIGWIN, &C::A_BIGWIN, &C::TX_COINS_WIN_BW, &C::MONEDAS, 11, 6, 1, 100, 600, "TITULO", true, true, kGameX, 0.1};
+const AmountBanner kMegaWin{&C::MEGAWIN, &C::A_MEGAWIN, &C::TX_COINS_WIN_MW, &C::MONEDAS2, 12,    5, 2,
+                            0,           400,           "SCORE_WIN",         false,        false, 0, 0.1};
+const AmountBanner kBonusWin{&C::BONUSWIN,
+                             &C::A_BONUSWIN,
+                             &C::TX_COINS_WIN_BONUSW,
+                             &C::MONEDAS,
+                             41,
+                             5,
+                             1,
+                             100,
+                             600,
+                             "TITULO",
+                             true,
+                             true,
+                             kTableX,
+                             0.5};
 
-const SignBanner kFiveOfAKind {0, 25, 10, true, true};
-const SignBanner kRespin {20, 75, 15, false, true};
-const SignBanner kStartSign {7, 3, 10, false, false};
+const SignBanner kFiveOfAKind{0, 25, 10, true, true};
+const SignBanner kRespin{20, 75, 15, false, true};
+const SignBanner kStartSign{7, 3, 10, false, false};
 
 } // namespace
 } // namespace economy
@@ -225,7 +237,7 @@ eng::Routine CARTEL_INGAME::M_FREESPIN_COMP(int MAQ, std::string MODO2, int64_t 
 
 // Runs on the caller: the show runs on this component for as long as the caller's routine lives.
 eng::Routine CARTEL_INGAME::HOLD(eng::Routine show) {
-    StopOnExit stop {this, startRoutine(std::move(show))};
+    StopOnExit stop{this, startRoutine(std::move(show))};
     co_await stop.routine;
 }
 
@@ -239,8 +251,7 @@ void CARTEL_INGAME::sonar(int effect) {
 
 std::string CARTEL_INGAME::picture(const std::vector<std::string>& pictures, int index) const {
     if (index >= 0 && index < static_cast<int>(pictures.size())) return pictures[index];
-    eng::log::warn("CARTEL_INGAME: no picture " + std::to_string(index) + " of " +
-                   std::to_string(pictures.size()));
+    eng::log::warn("CARTEL_INGAME: no picture " + std::to_string(index) + " of " + std::to_string(pictures.size()));
     return "";
 }
 
@@ -330,7 +341,7 @@ eng::Routine CARTEL_INGAME::FRAMED(int MAQ, std::string MODO2, int64_t COINS) {
     if (plan.close == Plan::Close::AfterStartSign) {
         // The start sign plays without the flag, so the next banner need not wait for it.
         stage.release();
-        StopOnExit sign {this, startRoutine(SIGN(economy::kStartSign))};
+        StopOnExit sign{this, startRoutine(SIGN(economy::kStartSign))};
         co_await sign.routine;
         co_return;
     }

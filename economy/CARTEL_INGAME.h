@@ -28,7 +28,7 @@ namespace economy {
 // What the framed free-spin banner does for one machine and mode ("INICIO", "RE", "FIN").
 struct FramedPlan {
     enum class Close { No, Now, AfterStartSign };
-    enum class Loop { Keep, On, Off };     // machine 8's free-spin loop on the engine source
+    enum class Loop { Keep, On, Off };      // machine 8's free-spin loop on the engine source
     enum class Count { None, Reset, Next }; // machine 8's retrigger counter
     int effect = -1;                        // -1: no sound
     int picture = 0;                        // index into the sign pictures
@@ -77,10 +77,10 @@ struct CARTEL_INGAME : eng::Component {
     eng::Handle<eng::SpriteRenderer> SPRITE_SR;
     eng::Handle<eng::Object> SPRITE_2;
     eng::Handle<eng::SpriteRenderer> SPRITE_SR2;
-    std::array<eng::Handle<eng::Object>, 2> FONDO_COMPUESTO;            // left, right half of the frame
+    std::array<eng::Handle<eng::Object>, 2> FONDO_COMPUESTO;          // left, right half of the frame
     std::array<eng::Handle<eng::SpriteRenderer>, 4> SPRITE_COMPUESTO; // the frame's pictures
-    std::vector<std::string> SPRITES_CARTELES; // sign pictures by index
-    std::vector<std::string> SPRITES_FONDOS;   // frame backgrounds: 0 machine 9, 1 machine 5, 2 machine 8
+    std::vector<std::string> SPRITES_CARTELES;                        // sign pictures by index
+    std::vector<std::string> SPRITES_FONDOS; // frame backgrounds: 0 machine 9, 1 machine 5, 2 machine 8
     bool MOSTRANDO = false;
     int32_t PAYALL = 0;
 

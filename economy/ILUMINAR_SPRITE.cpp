@@ -7,18 +7,15 @@
 namespace {
 
 // Whether `a` is `b` or one of its ancestors.
-bool isOrAbove(const eng::Object* a, const eng::Object* b)
-{
+bool isOrAbove(const eng::Object* a, const eng::Object* b) {
     for (; b; b = b->parent())
-        if (a == b)
-            return true;
+        if (a == b) return true;
     return false;
 }
 
 } // namespace
 
-void ILUMINAR_SPRITE::start()
-{
+void ILUMINAR_SPRITE::start() {
     const std::string where = "ILUMINAR_SPRITE on \"" + object().name() + "\": ";
     if (!misprite) {
         eng::log::warn(where + "no misprite to blink");
@@ -32,14 +29,11 @@ void ILUMINAR_SPRITE::start()
     startRoutine(PARPADEO());
 }
 
-eng::Routine ILUMINAR_SPRITE::PARPADEO()
-{
+eng::Routine ILUMINAR_SPRITE::PARPADEO() {
     for (;;) {
-        if (eng::Object* o = misprite.get())
-            o->setActive(true);
+        if (eng::Object* o = misprite.get()) o->setActive(true);
         co_await eng::wait(tiempo_encendido);
-        if (eng::Object* o = misprite.get())
-            o->setActive(false);
+        if (eng::Object* o = misprite.get()) o->setActive(false);
         co_await eng::wait(tiempo_apagado);
     }
 }

@@ -19,34 +19,92 @@ constexpr std::string_view kSoundFolder = "SONIDOS/";
 
 // Effect files by effect id.
 constexpr std::array<std::string_view, kEffectCount> kEffectFiles = {
-    "ascensor_close",          "bonus_palanca",          "clic",                   "freespin",
-    "reel_stop",               "ruleta",                 "slot_bet+",              "slot_bet-",
-    "slot_betmax",             "slot_spin",              "whoosh",                 "win_big",
-    "win_mega",                "win_normal",             "ascensor_open",          "clic_down",
-    "clic_up",                 "keno_bola",              "keno_bola_normal",       "keno_seleccionar",
-    "final_sala",              "maquinaxl_reels_stop",   "score_conteo",           "torneo_up",
-    "torneo_finished",         "win_5ofakind",           "ruleta_barra",           "ruleta_spin",
-    "cerdito",                 "evento_finalizado",      "letreros_generico",      "levelup",
-    "monedas",                 "bonus01_01",             "bonus01_02",             "bonus01_03",
-    "bonus01_04",              "bonus01_04a",            "bonus01_04b",            "bonus01_04c",
-    "bonus01_06",              "win_generico",           "varnel_bonus_start",     "varnel_bonus_pito",
-    "egipto_wild",             "egipto_scatter",         "egipto_bonus_start",     "china_wild",
-    "china_scatter",           "china_bonus_start",      "poker/poker_beep",       "poker/poker_repartir",
-    "poker/poker_select",      "poker/poker_win_0",      "poker/poker_win_1",      "poker/poker_win_2",
-    "poker/poker_win_3",       "wild01",                 "wild02",                 "wild03",
-    "suspense",                "maq11/bonus_abrir_ventana", "maq11/bonus_cerrar_ventana", "maq11/bonus_dinero",
-    "maq11/bonus_disparo",     "maq11/bonus_end",        "maq11/bonus_loop",       "maq11/bonus_start",
-    "maq12/bonus_aparicioncofre", "maq12/bonus_end",     "maq12/bonus_get",        "maq12/bonus_hydra_bg",
-    "maq12/bonus_hydra_hit",   "maq12/bonus_openchest",  "maq12/maq12_bonus_start", "maq12/maq12_respin2",
-    "maq15/maq15_multi",       "maq15/maq15_multioff",
+    "ascensor_close",
+    "bonus_palanca",
+    "clic",
+    "freespin",
+    "reel_stop",
+    "ruleta",
+    "slot_bet+",
+    "slot_bet-",
+    "slot_betmax",
+    "slot_spin",
+    "whoosh",
+    "win_big",
+    "win_mega",
+    "win_normal",
+    "ascensor_open",
+    "clic_down",
+    "clic_up",
+    "keno_bola",
+    "keno_bola_normal",
+    "keno_seleccionar",
+    "final_sala",
+    "maquinaxl_reels_stop",
+    "score_conteo",
+    "torneo_up",
+    "torneo_finished",
+    "win_5ofakind",
+    "ruleta_barra",
+    "ruleta_spin",
+    "cerdito",
+    "evento_finalizado",
+    "letreros_generico",
+    "levelup",
+    "monedas",
+    "bonus01_01",
+    "bonus01_02",
+    "bonus01_03",
+    "bonus01_04",
+    "bonus01_04a",
+    "bonus01_04b",
+    "bonus01_04c",
+    "bonus01_06",
+    "win_generico",
+    "varnel_bonus_start",
+    "varnel_bonus_pito",
+    "egipto_wild",
+    "egipto_scatter",
+    "egipto_bonus_start",
+    "china_wild",
+    "china_scatter",
+    "china_bonus_start",
+    "poker/poker_beep",
+    "poker/poker_repartir",
+    "poker/poker_select",
+    "poker/poker_win_0",
+    "poker/poker_win_1",
+    "poker/poker_win_2",
+    "poker/poker_win_3",
+    "wild01",
+    "wild02",
+    "wild03",
+    "suspense",
+    "maq11/bonus_abrir_ventana",
+    "maq11/bonus_cerrar_ventana",
+    "maq11/bonus_dinero",
+    "maq11/bonus_disparo",
+    "maq11/bonus_end",
+    "maq11/bonus_loop",
+    "maq11/bonus_start",
+    "maq12/bonus_aparicioncofre",
+    "maq12/bonus_end",
+    "maq12/bonus_get",
+    "maq12/bonus_hydra_bg",
+    "maq12/bonus_hydra_hit",
+    "maq12/bonus_openchest",
+    "maq12/maq12_bonus_start",
+    "maq12/maq12_respin2",
+    "maq15/maq15_multi",
+    "maq15/maq15_multioff",
 };
 
 // Spin-loop files by loop id.
 constexpr std::array<std::string_view, kLoopCount> kLoopFiles = {
-    "Spins/spin_delayed", "Spins/spin01", "Spins/spin02",        "Spins/spin03", "Spins/spin04",
-    "Spins/spin05",       "Spins/spin06", "Spins/spin07",        "Spins/spin08", "Spins/spin09",
-    "Spins/spin10",       "Spins/spin11", "Spins/spin12",        "Spins/spin13", "Spins/spin14",
-    "Spins/spin15",       "Spins/spin16", "Spins/spin17",        "Spins/spin18", "Spins/maquinaxl_spin",
+    "Spins/spin_delayed", "Spins/spin01",          "Spins/spin02", "Spins/spin03", "Spins/spin04",
+    "Spins/spin05",       "Spins/spin06",          "Spins/spin07", "Spins/spin08", "Spins/spin09",
+    "Spins/spin10",       "Spins/spin11",          "Spins/spin12", "Spins/spin13", "Spins/spin14",
+    "Spins/spin15",       "Spins/spin16",          "Spins/spin17", "Spins/spin18", "Spins/maquinaxl_spin",
     "Spins/spin19",       "maq15/maq15_multispin",
 };
 
@@ -57,9 +115,7 @@ struct Mix {
 };
 constexpr Mix kQuietEffects[] = {{5, 0.2f}, {26, 0.3f}};
 
-std::string soundPath(std::string_view file) {
-    return std::string(kSoundFolder) + std::string(file) + ".ogg";
-}
+std::string soundPath(std::string_view file) { return std::string(kSoundFolder) + std::string(file) + ".ogg"; }
 
 std::string shortText(float value) {
     char text[32];
@@ -97,7 +153,7 @@ std::vector<int> parseLoopList(std::string_view text) {
         std::string_view part = text.substr(from, dash == std::string_view::npos ? dash : dash - from);
         int id = 0;
         auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), id);
-        if (part.empty() || error != std::errc {} || end != part.data() + part.size()) return {};
+        if (part.empty() || error != std::errc{} || end != part.data() + part.size()) return {};
         ids.push_back(id);
         if (dash == std::string_view::npos) return ids;
         from = dash + 1;
@@ -358,7 +414,7 @@ void SONIDO::UPDATE_MUSIC(bool /*modo*/) {
     ensureLoaded();
     bool on = musicOn();
     if (on && MUSIC_MUSIC) MUSIC_MUSIC->setActive(true);
-    if (OIDO) OIDO->transform.position = on ? eng::Vec3 {0, 0, 0} : eng::Vec3 {-50, 0, 0};
+    if (OIDO) OIDO->transform.position = on ? eng::Vec3{0, 0, 0} : eng::Vec3{-50, 0, 0};
     if (!MUSIC_MAQ) return;
     MUSIC_MAQ->setVolume(on ? 0.2f : 0.0f);
     // Nothing here is heard in space, so the ambience is muted where moving the listener away would

@@ -65,8 +65,8 @@ struct VALUES : eng::Component {
     // Scene references (set by the scene builder).
     eng::Handle<eng::Animator> ANIMADOR_MONEDA; // coin icon; bool "ANIMAR" plays the gain animation
     eng::Handle<eng::TextBox> TX_BALANCE;
-    eng::Handle<eng::SpriteRenderer> xl_cristal; // crystal behind the level number
-    std::string cristal_azul, cristal_rojo;      // its sprite without and with a boost
+    eng::Handle<eng::SpriteRenderer> xl_cristal;     // crystal behind the level number
+    std::string cristal_azul, cristal_rojo;          // its sprite without and with a boost
     eng::Handle<eng::Object> GO_XP_RED, GO_XP_BARRA; // shown while the multiplier is above 1
     eng::Handle<eng::TextBox> TX_XP_RED, TX_LEVEL, TX_LEVEL2;
 

@@ -14,18 +14,18 @@ inline constexpr int DENOM_TOP = DENOM_STEPS - 1;
 
 // Coin amount of the bet at each step: 1, 2.5, 5 times a power of ten from 100 to 1,000,000,000.
 inline constexpr std::array<int32_t, DENOM_STEPS> TRAMO_DENOM = {
-    100,        250,        500,         1'000,       2'500,       5'000,         10'000,      25'000,
-    50'000,     100'000,    250'000,     500'000,     1'000'000,   2'500'000,     5'000'000,   10'000'000,
+    100,        250,        500,         1'000,       2'500,       5'000,        10'000,    25'000,
+    50'000,     100'000,    250'000,     500'000,     1'000'000,   2'500'000,    5'000'000, 10'000'000,
     25'000'000, 50'000'000, 100'000'000, 250'000'000, 500'000'000, 1'000'000'000};
 
 // Experience and piggy-bank yield of one play at each step.
 inline constexpr std::array<int64_t, DENOM_STEPS> EXPERIENCE = {
-    4,      9,      16,     28,     62,      110,     200,     450,       800,       1'400,     3'100,
-    5'600,  10'000, 20'000, 33'000, 55'000,  120'000, 200'000, 400'000,   1'000'000, 2'000'000, 4'000'000};
+    4,     9,      16,     28,     62,     110,     200,     450,     800,       1'400,     3'100,
+    5'600, 10'000, 20'000, 33'000, 55'000, 120'000, 200'000, 400'000, 1'000'000, 2'000'000, 4'000'000};
 
 // Per step, true = the step is not offered by the game being played (TRAMO_ACTIVO_DENOM).
 using DenomFlags = std::array<bool, DENOM_STEPS>;
-inline constexpr DenomFlags ALL_STEPS_OFFERED {};
+inline constexpr DenomFlags ALL_STEPS_OFFERED{};
 
 // Which game asks: slot machines offer the steps of the machine loaded last; keno and video poker offer
 // every step and must never see a slot machine's flags.

@@ -55,9 +55,8 @@ constexpr int64_t kTailCoins = 1'000'000;
 constexpr int32_t kTailTime = 1'200;
 constexpr int32_t kTailVip = 5;
 
-Mission generated(int32_t n)
-{
-    const int64_t step = int64_t {n} - kFixedMissions;
+Mission generated(int32_t n) {
+    const int64_t step = int64_t{n} - kFixedMissions;
     Mission m;
     m.id = n;
     m.time = kTailTime;
@@ -72,35 +71,25 @@ Mission generated(int32_t n)
 
 } // namespace
 
-Mission missionFor(int32_t n)
-{
+Mission missionFor(int32_t n) {
     assert(n >= 1);
-    if (n > kFixedMissions)
-        return generated(n);
+    if (n > kFixedMissions) return generated(n);
     const MissionRow& row = kMissions[static_cast<std::size_t>(n - 1)];
-    return {n, row.time, std::string(row.msg), std::string(row.tipo), row.objetivo, row.param1, 0, row.wincr, row.winvip};
+    return {n,         row.time,  std::string(row.msg), std::string(row.tipo), row.objetivo, row.param1, 0,
+            row.wincr, row.winvip};
 }
 
-int32_t missionAfterWin(int32_t id)
-{
-    return id == kInt32Max ? id : std::max(id + 1, 1);
-}
+int32_t missionAfterWin(int32_t id) { return id == kInt32Max ? id : std::max(id + 1, 1); }
 
-int32_t missionAfterExpiry(int32_t id)
-{
-    return id > 4 ? id - 3 : 1;
-}
+int32_t missionAfterExpiry(int32_t id) { return id > 4 ? id - 3 : 1; }
 
-int64_t missionPercent(int64_t actual, int64_t objetivo)
-{
-    if (objetivo == 0)
-        return 0;
+int64_t missionPercent(int64_t actual, int64_t objetivo) {
+    if (objetivo == 0) return 0;
     // 128 bits: a late mission's objective times 100 is past the int64 range.
-    return static_cast<int64_t>(__int128 {actual} * 100 / objetivo);
+    return static_cast<int64_t>(__int128{actual} * 100 / objetivo);
 }
 
-std::string missionRewardLine(int32_t coins, int32_t vip)
-{
+std::string missionRewardLine(int32_t coins, int32_t vip) {
     return formatN0(coins) + " <ICON>A</ICON>/" + std::to_string(vip) + " <ICON>D</ICON>";
 }
 
@@ -108,31 +97,23 @@ namespace {
 
 using Kind = MissionPlay::Kind;
 
-int64_t one(bool counts)
-{
-    return counts ? 1 : 0;
-}
+int64_t one(bool counts) { return counts ? 1 : 0; }
 
 // Coins won: every win of the slots, their bonus boards and free-spin runs, and of video poker.
-int64_t slotCredit(const MissionPlay& p)
-{
+int64_t slotCredit(const MissionPlay& p) {
     const bool win = p.kind == Kind::SlotWin || p.kind == Kind::FreeSpinRun || p.kind == Kind::PokerWin;
     return win ? p.coins : 0;
 }
 
-int64_t spins(const MissionPlay& p, int64_t minBet)
-{
-    if (p.kind == Kind::SlotSpin)
-        return one(p.coins >= minBet);
-    if (p.kind == Kind::PokerDeal && p.coins >= minBet)
-        return p.count;
+int64_t spins(const MissionPlay& p, int64_t minBet) {
+    if (p.kind == Kind::SlotSpin) return one(p.coins >= minBet);
+    if (p.kind == Kind::PokerDeal && p.coins >= minBet) return p.count;
     return 0;
 }
 
 // A big win: `slotCredits` or more on a slot, a keno pay above `kenoAbove` times the bet, at least
 // `pokerPerHand` credits per hand in video poker.
-int64_t bigWin(const MissionPlay& p, float slotCredits, float kenoAbove, float pokerPerHand)
-{
+int64_t bigWin(const MissionPlay& p, float slotCredits, float kenoAbove, float pokerPerHand) {
     switch (p.kind) {
     case Kind::SlotWin: return one(p.credits >= slotCredits);
     case Kind::KenoPay: return one(p.credits > kenoAbove);
@@ -141,40 +122,28 @@ int64_t bigWin(const MissionPlay& p, float slotCredits, float kenoAbove, float p
     }
 }
 
-int64_t winAtLeast(const MissionPlay& p, int64_t minCoins)
-{
+int64_t winAtLeast(const MissionPlay& p, int64_t minCoins) {
     return one((p.kind == Kind::SlotWin || p.kind == Kind::PokerWin) && p.coins >= minCoins);
 }
 
 } // namespace
 
-int64_t missionProgress(std::string_view tipo, int64_t param1, const MissionPlay& play)
-{
+int64_t missionProgress(std::string_view tipo, int64_t param1, const MissionPlay& play) {
     assert(play.coins >= 0 && play.count >= 0);
-    if (tipo == "SLOT_CREDIT")
-        return slotCredit(play);
-    if (tipo == "SPIN")
-        return spins(play, param1);
-    if (tipo == "10WIN")
-        return bigWin(play, 10, 4, 3);
-    if (tipo == "25WIN")
-        return bigWin(play, 25, 9, 10);
-    if (tipo == "WINMIN")
-        return winAtLeast(play, param1);
-    if (tipo == "KENO_MATCH")
-        return one(play.kind == Kind::KenoHit);
-    if (tipo == "KENO_WIN")
-        return one(play.kind == Kind::KenoRound && play.count >= param1);
-    if (tipo == "TOUR")
-        return one(play.kind == Kind::TournamentPlace && play.count <= param1);
+    if (tipo == "SLOT_CREDIT") return slotCredit(play);
+    if (tipo == "SPIN") return spins(play, param1);
+    if (tipo == "10WIN") return bigWin(play, 10, 4, 3);
+    if (tipo == "25WIN") return bigWin(play, 25, 9, 10);
+    if (tipo == "WINMIN") return winAtLeast(play, param1);
+    if (tipo == "KENO_MATCH") return one(play.kind == Kind::KenoHit);
+    if (tipo == "KENO_WIN") return one(play.kind == Kind::KenoRound && play.count >= param1);
+    if (tipo == "TOUR") return one(play.kind == Kind::TournamentPlace && play.count <= param1);
     return 0;
 }
 
-int64_t advanceMission(eng::Store& store, const MissionPlay& play)
-{
+int64_t advanceMission(eng::Store& store, const MissionPlay& play) {
     const int64_t added = missionProgress(store.getString("EVENT_TIPO"), store.getLong("EVENT_PARAM1_L"), play);
-    if (added != 0)
-        store.setLong("EVENT_ACTUAL", saturatingAdd(store.getLong("EVENT_ACTUAL"), added));
+    if (added != 0) store.setLong("EVENT_ACTUAL", saturatingAdd(store.getLong("EVENT_ACTUAL"), added));
     return added;
 }
 

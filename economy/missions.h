@@ -56,16 +56,15 @@ struct MissionPlay {
         TournamentPlace, // the final place the tournament result card shows
     };
     Kind kind;
-    int64_t coins = 0;  // bet or win in coins
-    float credits = 0;  // win in credits (multiples of the bet); keno: the pay multiple
-    int32_t count = 0;  // hands, hits or place
+    int64_t coins = 0; // bet or win in coins
+    float credits = 0; // win in credits (multiples of the bet); keno: the pay multiple
+    int32_t count = 0; // hands, hits or place
 
     static MissionPlay slotSpin(int64_t betCoins) { return {Kind::SlotSpin, betCoins}; }
     static MissionPlay slotWin(int64_t coins, float credits) { return {Kind::SlotWin, coins, credits}; }
     static MissionPlay freeSpinRun(int64_t coins) { return {Kind::FreeSpinRun, coins}; }
     static MissionPlay pokerDeal(int64_t betPerHand, int32_t hands) { return {Kind::PokerDeal, betPerHand, 0, hands}; }
-    static MissionPlay pokerWin(int64_t coins, float credits, int32_t hands)
-    {
+    static MissionPlay pokerWin(int64_t coins, float credits, int32_t hands) {
         return {Kind::PokerWin, coins, credits, hands};
     }
     static MissionPlay kenoHit() { return {Kind::KenoHit}; }

@@ -29,9 +29,6 @@ int64_t saturatingMultiply(int64_t a, int64_t b);
 // The value held at the int32 range (for 32-bit keys).
 int32_t clampToInt32(int64_t v);
 
-inline float clamp01(float x)
-{
-    return std::clamp(x, 0.0f, 1.0f);
-}
+inline float clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
 
 } // namespace economy

@@ -5,8 +5,7 @@
 
 namespace economy {
 
-eng::Routine stepProgress(float from, float step, double every, std::function<void(float)> apply)
-{
+eng::Routine stepProgress(float from, float step, double every, std::function<void(float)> apply) {
     assert(step != 0);
     for (float p = from; step > 0 ? p <= 1 : p >= 0; p += step) {
         apply(p);

@@ -21,8 +21,7 @@ Vec3 Camera::screenToWorldPoint(Vec2 p, float distance) const {
     const Vec2 screen = world().screenSize();
     const float aspect = aspectOf(screen);
     const float nx = screen.x > 0 ? p.x / screen.x * 2 - 1 : 0, ny = screen.y > 0 ? p.y / screen.y * 2 - 1 : 0;
-    if (orthographic)
-        return m.point({nx * orthographicSize * aspect, ny * orthographicSize, distance});
+    if (orthographic) return m.point({nx * orthographicSize * aspect, ny * orthographicSize, distance});
     const float h = halfHeight(fieldOfView, distance);
     return m.point({nx * h * aspect, ny * h, distance});
 }
@@ -41,7 +40,7 @@ std::optional<Vec2> Camera::worldToScreenPoint(Vec3 world) const {
         nx = l.x / (h * aspect);
         ny = l.y / h;
     }
-    return Vec2 {(nx + 1) * 0.5f * screen.x, (ny + 1) * 0.5f * screen.y};
+    return Vec2{(nx + 1) * 0.5f * screen.x, (ny + 1) * 0.5f * screen.y};
 }
 
 Ray Camera::screenPointToRay(Vec2 p) const {
@@ -61,8 +60,8 @@ float Curve::evaluate(float t) const {
     const float dt = b.time - a.time;
     if (dt <= 0) return b.value;
     const float s = (t - a.time) / dt, s2 = s * s, s3 = s2 * s;
-    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * a.outTangent * dt +
-           (-2 * s3 + 3 * s2) * b.value + (s3 - s2) * b.inTangent * dt;
+    return (2 * s3 - 3 * s2 + 1) * a.value + (s3 - 2 * s2 + s) * a.outTangent * dt + (-2 * s3 + 3 * s2) * b.value +
+           (s3 - s2) * b.inTangent * dt;
 }
 
 Curve Curve::linear() { return {{{0, 0, 1, 1}, {1, 1, 1, 1}}}; }

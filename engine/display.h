@@ -27,13 +27,13 @@ struct Material {
     std::map<std::string, std::string> textures; // property -> texture name
     Color color(const std::string& prop = "_Color") const {
         auto it = colors.find(prop);
-        return it == colors.end() ? Color {} : it->second;
+        return it == colors.end() ? Color{} : it->second;
     }
 };
 
 struct MeshRenderer : Component {
     std::string mesh;
-    std::vector<Material> materials {Material {}};
+    std::vector<Material> materials{Material{}};
     // A material shared by many renderers (a symbol's face on every reel tile): drawn instead of the first
     // material while set. Swapping it costs no copy.
     std::shared_ptr<const Material> shared;
@@ -82,10 +82,10 @@ struct ParticleSystem : Component {
 // A camera looking down its local +z. Screen points are pixels with the origin at the bottom left.
 struct Camera : Component {
     bool orthographic = false;
-    float orthographicSize = 5;  // half the view height in world units
-    float fieldOfView = 60;      // vertical, degrees
+    float orthographicSize = 5; // half the view height in world units
+    float fieldOfView = 60;     // vertical, degrees
     float nearPlane = 0.3f, farPlane = 1000;
-    int cullingMask = ~0;        // layers it sees and its hit tests reach
+    int cullingMask = ~0; // layers it sees and its hit tests reach
     int depth = 0;
 
     // The world point under a screen point, on the plane `distance` in front of the camera.

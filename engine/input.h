@@ -22,9 +22,9 @@ public:
     // Called by the world at the start of every frame.
     void beginFrame();
 
-    bool pointerDown() const { return down_; }     // went down this frame
-    bool pointerHeld() const { return held_; }     // is down
-    bool pointerUp() const { return up_; }         // went up this frame
+    bool pointerDown() const { return down_; } // went down this frame
+    bool pointerHeld() const { return held_; } // is down
+    bool pointerUp() const { return up_; }     // went up this frame
     Vec2 pointerPosition() const { return position_; }
     bool backPressed() const { return back_; }
 
@@ -35,7 +35,7 @@ private:
     };
     std::deque<Event> events_;
     Vec2 position_;
-    Vec2 screen_ {1280, 720};
+    Vec2 screen_{1280, 720};
     bool held_ = false, down_ = false, up_ = false, back_ = false, backQueued_ = false;
 };
 

@@ -6,7 +6,7 @@ namespace eng {
 Quat Quat::euler(Vec3 d) {
     constexpr float k = 3.14159265358979f / 360.0f; // half angle in radians
     auto axis = [](float half, int a) {
-        Quat q {0, 0, 0, std::cos(half)};
+        Quat q{0, 0, 0, std::cos(half)};
         float s = std::sin(half);
         (a == 0 ? q.x : a == 1 ? q.y : q.z) = s;
         return q;
@@ -20,9 +20,9 @@ Quat Quat::operator*(Quat o) const {
 }
 
 Vec3 Quat::rotate(Vec3 v) const {
-    Vec3 u {x, y, z};
-    Vec3 t = Vec3 {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x} * 2.0f;
-    Vec3 c {u.y * t.z - u.z * t.y, u.z * t.x - u.x * t.z, u.x * t.y - u.y * t.x};
+    Vec3 u{x, y, z};
+    Vec3 t = Vec3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x} * 2.0f;
+    Vec3 c{u.y * t.z - u.z * t.y, u.z * t.x - u.x * t.z, u.x * t.y - u.y * t.x};
     return v + t * w + c;
 }
 
@@ -60,7 +60,7 @@ Mat4 Mat4::inverseAffine() const {
     const float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
     const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
     const float det = a * A + b * B + c * C;
-    if (std::fabs(det) < 1e-12f) return Mat4 {};
+    if (std::fabs(det) < 1e-12f) return Mat4{};
     const float inv = 1.0f / det;
     Mat4 out;
     float r[9] = {A * inv, -(b * i - c * h) * inv, (b * f - c * e) * inv,

@@ -15,8 +15,8 @@ T MirrorStore::read(std::string_view key) const {
     if (const T* value = std::get_if<T>(&it->second)) return *value;
     if (warnedKeys_.insert(std::string(key)).second) {
         StoreValue wanted{std::in_place_type<T>};
-        log::warn("store key " + quoted(key) + " holds " + kindName(valueKind(it->second)) +
-                  ", read as " + kindName(valueKind(wanted)) + ": default returned");
+        log::warn("store key " + quoted(key) + " holds " + kindName(valueKind(it->second)) + ", read as " +
+                  kindName(valueKind(wanted)) + ": default returned");
     }
     return T{};
 }

@@ -60,7 +60,7 @@ Object* Object::child(std::string_view path) const {
     while (!path.empty()) {
         auto slash = path.find('/');
         std::string_view head = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view {} : path.substr(slash + 1);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         const Object* next = nullptr;
         for (const Object* ch : at->children_)
             if (!ch->doomed_ && ch->name_ == head) {

@@ -15,9 +15,9 @@ namespace eng {
 class World;
 
 struct Transform {
-    Vec3 position;          // local
-    Vec3 rotation;          // local Euler angles, degrees
-    Vec3 scale {1, 1, 1};   // local
+    Vec3 position;       // local
+    Vec3 rotation;       // local Euler angles, degrees
+    Vec3 scale{1, 1, 1}; // local
 };
 
 class Object : public Trackable {

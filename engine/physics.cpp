@@ -58,11 +58,11 @@ std::optional<RayHit> raycast(const World& world, const Ray& ray, float maxDista
         }
         if (miss || tmax < 0) continue;
         const float tl = tmin >= 0 ? tmin : 0;
-        const Vec3 hitLocal {org[0] + dir[0] * tl + c->center.x, org[1] + dir[1] * tl + c->center.y,
-                             org[2] + dir[2] * tl + c->center.z};
+        const Vec3 hitLocal{org[0] + dir[0] * tl + c->center.x, org[1] + dir[1] * tl + c->center.y,
+                            org[2] + dir[2] * tl + c->center.z};
         const Vec3 hit = m.point(hitLocal);
         const float dist = length(hit - ray.origin);
-        if (dist <= maxDistance && (!best || dist < best->distance)) best = RayHit {o.get(), dist, hit};
+        if (dist <= maxDistance && (!best || dist < best->distance)) best = RayHit{o.get(), dist, hit};
     }
     return best;
 }

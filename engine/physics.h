@@ -16,13 +16,13 @@ class Object;
 
 struct BoxCollider2D : Component {
     Vec2 offset;
-    Vec2 size {1, 1}; // local units, scaled by the object's world scale
+    Vec2 size{1, 1}; // local units, scaled by the object's world scale
     int order = 0;
 };
 
 struct BoxCollider : Component {
     Vec3 center;
-    Vec3 size {1, 1, 1}; // local units
+    Vec3 size{1, 1, 1}; // local units
 };
 
 // Whether `layer` is one of the layers in `mask` (bit n for layer n).

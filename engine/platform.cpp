@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array kAllowedSchemes {"http", "https", "mailto"};
+constexpr std::array kAllowedSchemes{"http", "https", "mailto"};
 
 struct LanguageCode {
     const char* code; // ISO 639-1, with the territory where it decides ("zh_TW")
@@ -31,18 +31,58 @@ struct LanguageCode {
 };
 // Territories come first so "zh_TW" wins over "zh".
 constexpr LanguageCode kLanguages[] = {
-    {"zh_cn", "Chinese simplified"}, {"zh_sg", "Chinese simplified"}, {"zh_tw", "Chinese traditional"},
-    {"zh_hk", "Chinese traditional"}, {"zh_mo", "Chinese traditional"}, {"zh", "Chinese"},
-    {"af", "Afrikaans"}, {"ar", "Arabic"}, {"eu", "Basque"}, {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"}, {"cs", "Czech"}, {"da", "Danish"}, {"nl", "Dutch"}, {"en", "English"},
-    {"et", "Estonian"}, {"fo", "Faroese"}, {"fi", "Finnish"}, {"fr", "French"}, {"de", "German"},
-    {"el", "Greek"}, {"he", "Hebrew"}, {"iw", "Hebrew"}, {"hu", "Hungarian"}, {"is", "Icelandic"},
-    {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"},
-    {"lv", "Latvian"}, {"lt", "Lithuanian"}, {"no", "Norwegian"}, {"nb", "Norwegian"}, {"nn", "Norwegian"},
-    {"pl", "Polish"}, {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"}, {"sh", "Serbo-Croatian"},
-    {"sr", "Serbo-Croatian"}, {"hr", "Serbo-Croatian"}, {"bs", "Serbo-Croatian"}, {"sk", "Slovak"},
-    {"sl", "Slovenian"}, {"es", "Spanish"}, {"sv", "Swedish"}, {"th", "Thai"}, {"tr", "Turkish"},
-    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+    {"zh_cn", "Chinese simplified"},
+    {"zh_sg", "Chinese simplified"},
+    {"zh_tw", "Chinese traditional"},
+    {"zh_hk", "Chinese traditional"},
+    {"zh_mo", "Chinese traditional"},
+    {"zh", "Chinese"},
+    {"af", "Afrikaans"},
+    {"ar", "Arabic"},
+    {"eu", "Basque"},
+    {"be", "Belarusian"},
+    {"bg", "Bulgarian"},
+    {"ca", "Catalan"},
+    {"cs", "Czech"},
+    {"da", "Danish"},
+    {"nl", "Dutch"},
+    {"en", "English"},
+    {"et", "Estonian"},
+    {"fo", "Faroese"},
+    {"fi", "Finnish"},
+    {"fr", "French"},
+    {"de", "German"},
+    {"el", "Greek"},
+    {"he", "Hebrew"},
+    {"iw", "Hebrew"},
+    {"hu", "Hungarian"},
+    {"is", "Icelandic"},
+    {"id", "Indonesian"},
+    {"in", "Indonesian"},
+    {"it", "Italian"},
+    {"ja", "Japanese"},
+    {"ko", "Korean"},
+    {"lv", "Latvian"},
+    {"lt", "Lithuanian"},
+    {"no", "Norwegian"},
+    {"nb", "Norwegian"},
+    {"nn", "Norwegian"},
+    {"pl", "Polish"},
+    {"pt", "Portuguese"},
+    {"ro", "Romanian"},
+    {"ru", "Russian"},
+    {"sh", "Serbo-Croatian"},
+    {"sr", "Serbo-Croatian"},
+    {"hr", "Serbo-Croatian"},
+    {"bs", "Serbo-Croatian"},
+    {"sk", "Slovak"},
+    {"sl", "Slovenian"},
+    {"es", "Spanish"},
+    {"sv", "Swedish"},
+    {"th", "Thai"},
+    {"tr", "Turkish"},
+    {"uk", "Ukrainian"},
+    {"vi", "Vietnamese"},
 };
 
 std::string lower(std::string_view text) {
@@ -52,9 +92,7 @@ std::string lower(std::string_view text) {
 }
 
 // "pt_BR.UTF-8@euro" -> "pt_br": language and territory, without codeset and modifier.
-std::string localeKey(std::string_view locale) {
-    return lower(locale.substr(0, locale.find_first_of(".@")));
-}
+std::string localeKey(std::string_view locale) { return lower(locale.substr(0, locale.find_first_of(".@"))); }
 
 bool isDeviceId(std::string_view text) {
     return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
@@ -123,9 +161,10 @@ std::string languageOfLocale(std::string_view lcAll, std::string_view lcMessages
     return "Unknown";
 }
 
-DesktopPlatform::DesktopPlatform(std::string dataFolder, std::string configFolder, std::string appId,
-                                 Spawner spawner)
-    : dataFolder_(std::move(dataFolder)), configFolder_(std::move(configFolder)), appId_(std::move(appId)),
+DesktopPlatform::DesktopPlatform(std::string dataFolder, std::string configFolder, std::string appId, Spawner spawner)
+    : dataFolder_(std::move(dataFolder)),
+      configFolder_(std::move(configFolder)),
+      appId_(std::move(appId)),
       spawner_(std::move(spawner)) {}
 
 bool DesktopPlatform::openUrl(std::string_view url) {

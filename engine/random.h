@@ -29,7 +29,7 @@ public:
     uint32_t next32();
 
 private:
-    uint32_t s_[4] {};
+    uint32_t s_[4]{};
     std::deque<int> ints_;
     std::deque<float> floats_;
 };

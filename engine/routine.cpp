@@ -48,9 +48,7 @@ Routine::Join Routine::promise_type::await_transform(Routine&& child) {
     return await_transform(h);
 }
 
-void Routine::Suspend::await_suspend(std::coroutine_handle<>) const {
-    scheduler->enqueue(state, kind, seconds, ready);
-}
+void Routine::Suspend::await_suspend(std::coroutine_handle<>) const { scheduler->enqueue(state, kind, seconds, ready); }
 
 bool Routine::Join::await_ready() const noexcept { return !target; }
 void Routine::Join::await_suspend(std::coroutine_handle<>) const {
@@ -77,10 +75,16 @@ RoutineHandle Scheduler::start(Routine routine, Component* owner) {
 }
 
 void Scheduler::enqueue(RoutineState* state, int kind, double seconds, std::function<bool()> ready) {
-    Entry e {0, ++seq_, frame_now_, state->token, state->shared_from_this(), std::move(ready)};
+    Entry e{0, ++seq_, frame_now_, state->token, state->shared_from_this(), std::move(ready)};
     switch (kind) {
-    case Scaled: e.due = scaled_now_ + seconds; scaled_.push(std::move(e)); break;
-    case Real: e.due = real_now_ + seconds; real_.push(std::move(e)); break;
+    case Scaled:
+        e.due = scaled_now_ + seconds;
+        scaled_.push(std::move(e));
+        break;
+    case Real:
+        e.due = real_now_ + seconds;
+        real_.push(std::move(e));
+        break;
     case Frame: frame_.push_back(std::move(e)); break;
     case EndFrame: endFrame_.push_back(std::move(e)); break;
     default: until_.push_back(std::move(e)); break;
@@ -124,7 +128,7 @@ void Scheduler::cancel(const std::shared_ptr<RoutineState>& state) {
     if (!state->running) dropFrame(*state);
     // Those waiting on it go on next frame rather than inside the cancelling call.
     for (auto& j : state->joiners)
-        if (!j->ended) frame_.push_back(Entry {0, ++seq_, frame_now_, j->token, j, {}});
+        if (!j->ended) frame_.push_back(Entry{0, ++seq_, frame_now_, j->token, j, {}});
     state->joiners.clear();
 }
 
@@ -134,8 +138,10 @@ void Scheduler::takeDue(Heap& heap, double now, uint64_t frame) {
         Entry e = std::move(const_cast<Entry&>(heap.top()));
         heap.pop();
         if (!fresh(e)) continue;
-        if (e.frame >= frame) scratch_.push_back(std::move(e)); // began this frame: not yet
-        else due_.push_back(std::move(e));
+        if (e.frame >= frame)
+            scratch_.push_back(std::move(e)); // began this frame: not yet
+        else
+            due_.push_back(std::move(e));
     }
     for (auto& e : scratch_) heap.push(std::move(e));
 }
@@ -148,8 +154,10 @@ void Scheduler::runDue() {
         std::size_t kept = 0;
         for (auto& e : list) {
             if (!fresh(e)) continue;
-            if (e.frame < frame_now_ && (!checkReady || e.ready())) due_.push_back(std::move(e));
-            else list[kept++] = std::move(e);
+            if (e.frame < frame_now_ && (!checkReady || e.ready()))
+                due_.push_back(std::move(e));
+            else
+                list[kept++] = std::move(e);
         }
         list.resize(kept);
     };

@@ -69,7 +69,7 @@ public:
         RoutineState* state;
         int kind;
         double seconds = 0;
-        std::function<bool()> ready {};
+        std::function<bool()> ready{};
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<>) const;
         void await_resume() const noexcept {}
@@ -161,9 +161,7 @@ private:
         std::function<bool()> ready;
     };
     struct Later {
-        bool operator()(const Entry& a, const Entry& b) const {
-            return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-        }
+        bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
     };
     using Heap = std::priority_queue<Entry, std::vector<Entry>, Later>;
 

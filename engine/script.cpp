@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 std::vector<std::string> words(std::string_view line) {
-    std::istringstream in {std::string(line)};
+    std::istringstream in{std::string(line)};
     std::vector<std::string> out;
     for (std::string w; in >> w;) out.push_back(w);
     return out;
@@ -38,11 +38,16 @@ std::string runLine(Driver& d, const std::vector<std::string>& w, bool& quit) {
         return "";
     }
     if (w.size() != 1 || cmd == "tap" || cmd == "hold" || cmd == "wait") return "bad command \"" + cmd + "\"";
-    if (cmd == "back") d.back();
-    else if (cmd == "pause") d.pause();
-    else if (cmd == "resume") d.resume();
-    else if (cmd == "quit") quit = true;
-    else return "unknown command \"" + cmd + "\"";
+    if (cmd == "back")
+        d.back();
+    else if (cmd == "pause")
+        d.pause();
+    else if (cmd == "resume")
+        d.resume();
+    else if (cmd == "quit")
+        quit = true;
+    else
+        return "unknown command \"" + cmd + "\"";
     return "";
 }
 
@@ -54,7 +59,7 @@ ScriptResult runScript(Driver& driver, std::string_view text) {
     while (!text.empty() && !result.quit) {
         auto nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
-        text = nl == std::string_view::npos ? std::string_view {} : text.substr(nl + 1);
+        text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         ++number;
         auto w = words(line);
         if (w.empty() || w[0][0] == '#') continue;

@@ -11,8 +11,8 @@ class Driver;
 
 struct ScriptResult {
     bool ok = true;
-    bool quit = false;   // the script asked to quit
-    std::string error;   // "line N: ..." when !ok
+    bool quit = false; // the script asked to quit
+    std::string error; // "line N: ..." when !ok
 };
 
 // Runs the whole script; stops at the first failing line (a tap that does not reach its object, a bad line).

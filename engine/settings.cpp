@@ -22,8 +22,9 @@ bool isWebAddress(std::string_view v) {
 const char* webAddress(std::string_view v) { return isWebAddress(v) ? nullptr : "must be an http or https address"; }
 
 const char* backendAddress(std::string_view v) {
-    return isWebAddress(v) && v.ends_with("/app/quorvale/") ? nullptr
-                                                             : "must be an http or https address ending in /app/quorvale/";
+    return isWebAddress(v) && v.ends_with("/app/quorvale/")
+               ? nullptr
+               : "must be an http or https address ending in /app/quorvale/";
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -40,9 +41,7 @@ const char* mailAddress(std::string_view v) {
     return ok ? nullptr : "must be a mail address";
 }
 
-const char* channelId(std::string_view v) {
-    return v.empty() || v.size() == 36 ? nullptr : "must be 36 characters";
-}
+const char* channelId(std::string_view v) { return v.empty() || v.size() == 36 ? nullptr : "must be 36 characters"; }
 
 const char* adGameId(std::string_view v) {
     return v.empty() || (v.size() == 7 && allOf(v, isDigit)) ? nullptr : "must be 7 digits";
@@ -103,7 +102,8 @@ void apply(SettingsLoad& load, const SettingInfo& info, std::string_view value, 
     if (const char* why = info.check(value)) {
         std::string line = where + ": " + info.key + " refused, " + why;
         if (!info.secret) line += " (\"" + std::string(value) + "\")";
-        load.warnings.push_back(line + "; kept " + (info.secret ? "the earlier value" : "\"" + load.settings.*info.field + "\""));
+        load.warnings.push_back(line + "; kept " +
+                                (info.secret ? "the earlier value" : "\"" + load.settings.*info.field + "\""));
         return;
     }
     load.settings.*info.field = std::string(value);

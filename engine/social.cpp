@@ -48,7 +48,7 @@ bool RecordingSocialSdk::finishLogin(const SocialLoginResult& result, const std:
     if (logins_.empty()) return false;
     if (result.outcome == SocialLoginOutcome::LoggedIn) {
         loggedIn = true;
-        if (!token) token = SocialAccessToken {userId, {}};
+        if (!token) token = SocialAccessToken{userId, {}};
     }
     if (auto done = takeOldest(logins_)) done(result);
     return true;

@@ -33,8 +33,8 @@ SoundPoolCore::Start SoundPoolCore::start(int sound, float volume, bool loop, fl
         started.cutOff = slots_[started.slot].id;
     }
     started.stream = nextStream_++;
-    slots_[started.slot] = {started.stream, sound, clampSoundVolume(volume), clampSoundRate(rate), loop,
-                            StreamState::Playing};
+    slots_[started.slot] = {started.stream,       sound, clampSoundVolume(volume),
+                            clampSoundRate(rate), loop,  StreamState::Playing};
     return started;
 }
 
@@ -56,7 +56,7 @@ const SoundStream* SoundPoolCore::find(int stream) const {
 }
 
 void SoundPoolCore::end(int stream) {
-    if (SoundStream* s = find(stream)) *s = SoundStream {};
+    if (SoundStream* s = find(stream)) *s = SoundStream{};
 }
 
 void SoundPoolCore::pauseAll() {
@@ -91,9 +91,7 @@ bool SoundFiles::available(const std::string& path) {
     return false;
 }
 
-int SilentSoundPool::load(const std::string& path) {
-    return files_.available(path) ? core_.addSound(path) : -1;
-}
+int SilentSoundPool::load(const std::string& path) { return files_.available(path) ? core_.addSound(path) : -1; }
 
 int SilentSoundPool::play(int sound, float volume, bool loop, float rate) {
     if (sound < 0) return -1;

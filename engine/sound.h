@@ -99,7 +99,7 @@ private:
     int oldestOneShot() const;
 
     std::vector<std::string> paths_;
-    std::array<SoundStream, kSoundStreams> slots_ {};
+    std::array<SoundStream, kSoundStreams> slots_{};
     int nextStream_ = 1;
 };
 

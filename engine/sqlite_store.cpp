@@ -132,7 +132,8 @@ bool sameColumn(sqlite3_stmt* info, const Column& want) {
 
 // "" when the prefs table has exactly the columns we write, else what is wrong.
 std::string checkPrefsShape(sqlite3* db) {
-    const std::string wrongShape = "table prefs has another shape than (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
+    const std::string wrongShape =
+        "table prefs has another shape than (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)";
     std::string error;
     Statement info = prepare(db, "PRAGMA table_info(prefs)", error);
     if (!info) return error;
@@ -150,7 +151,8 @@ std::string checkPrefsShape(sqlite3* db) {
 // somebody else's file. Returns "" or the error.
 std::string inspectSchema(sqlite3* db, bool& hasPrefs) {
     std::string error;
-    std::string prefs = queryText(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", error);
+    std::string prefs =
+        queryText(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", error);
     std::string all = queryText(db, "SELECT count(*) FROM sqlite_master", error);
     if (!error.empty()) return error;
     hasPrefs = prefs != "0";

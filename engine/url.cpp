@@ -28,8 +28,7 @@ std::string percentEncode(std::string_view text, std::string_view keep) {
 
 std::string urlScheme(std::string_view url) {
     size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon == 0 || !asciiAlpha(static_cast<unsigned char>(url[0])))
-        return {};
+    if (colon == std::string_view::npos || colon == 0 || !asciiAlpha(static_cast<unsigned char>(url[0]))) return {};
     std::string scheme;
     for (unsigned char c : url.substr(0, colon)) {
         if (!schemeChar(c)) return {};

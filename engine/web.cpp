@@ -136,9 +136,7 @@ void PendingReplies::deliver() {
     entries_ = std::move(kept);
 }
 
-int PendingReplies::waiting() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), live));
-}
+int PendingReplies::waiting() const { return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), live)); }
 
 // ---- Fake transport
 
@@ -152,9 +150,7 @@ std::shared_ptr<WebRequest> FakeWeb::postForm(const std::string& url, const Form
 
 std::shared_ptr<WebRequest> FakeWeb::getText(const std::string& url) { return start({WebMethod::GetText, url, {}}); }
 
-std::shared_ptr<WebRequest> FakeWeb::getBytes(const std::string& url) {
-    return start({WebMethod::GetBytes, url, {}});
-}
+std::shared_ptr<WebRequest> FakeWeb::getBytes(const std::string& url) { return start({WebMethod::GetBytes, url, {}}); }
 
 void FakeWeb::pump() { pending_->deliver(); }
 

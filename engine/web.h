@@ -28,9 +28,9 @@ const char* methodName(WebMethod method);
 
 struct WebResult {
     bool ok = false;
-    int status = 0;     // the HTTP status; 0 when no reply came (transport error) or for a file
-    std::string body;   // the reply (any bytes); kept for a non-2xx reply, empty after a transport error
-    std::string error;  // why it failed, without form values; empty when ok
+    int status = 0;    // the HTTP status; 0 when no reply came (transport error) or for a file
+    std::string body;  // the reply (any bytes); kept for a non-2xx reply, empty after a transport error
+    std::string error; // why it failed, without form values; empty when ok
 
     // A success with that body.
     static WebResult success(std::string body, int status = 200);

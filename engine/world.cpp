@@ -11,7 +11,7 @@ namespace eng {
 
 CivilTime localTimeNow() {
     std::time_t t = std::time(nullptr);
-    std::tm tm {};
+    std::tm tm{};
     localtime_r(&t, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
@@ -64,7 +64,7 @@ void World::build(const std::function<void()>& build) {
 }
 
 void World::registerTemplate(std::string name, Builder build) {
-    templates_[std::move(name)] = Template {std::move(build), {}};
+    templates_[std::move(name)] = Template{std::move(build), {}};
 }
 
 void World::modifyTemplate(std::string_view name, Builder change) {
@@ -97,7 +97,7 @@ Object* World::instantiate(std::string_view templateName, Object* parent) {
 Object* World::findImpl(std::string_view path, bool includeInactive) const {
     auto slash = path.find('/');
     std::string_view head = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view {} : path.substr(slash + 1);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (const auto& o : objects_) {
         if (o->doomed_ || o->name_ != head) continue;
         Object* found = rest.empty() ? o.get() : o->child(rest);

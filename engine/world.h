@@ -33,10 +33,10 @@ class PushService;
 class AdService;
 
 struct Time {
-    double deltaTime = 0;          // scaled duration of this frame
-    double unscaledDeltaTime = 0;  // real duration of this frame
-    double time = 0;               // scaled time since start
-    double unscaledTime = 0;       // real time since start
+    double deltaTime = 0;         // scaled duration of this frame
+    double unscaledDeltaTime = 0; // real duration of this frame
+    double time = 0;              // scaled time since start
+    double unscaledTime = 0;      // real time since start
     double realtimeSinceStartup = 0;
     uint64_t frameCount = 0;
     float timeScale = 1;

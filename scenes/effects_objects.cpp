@@ -28,16 +28,14 @@ void buildCoinEffects(eng::World& world) {
     coins.TRAMO_F_MONEDAS = &child(world, "TRAMO_F_MONEDAS", root, {0, 4.4f, 0});
 }
 
-void buildCoin(eng::Object& coin) {
-    coin.add<eng::SpriteRenderer>().sprite = "moneda";
-}
+void buildCoin(eng::Object& coin) { coin.add<eng::SpriteRenderer>().sprite = "moneda"; }
 
 // The panel and its pieces start hidden at scale 0, below the view, where the presentation takes them from.
 void buildWinPanel(eng::Object& root) {
     eng::World& world = root.world();
     WIN_CS& win = root.add<WIN_CS>();
-    win.CURVAS = {eng::Curve::linear(),     eng::Curve::named("easeOut"), lineCurve(-1.25f, 0.5f),
-                  lineCurve(1, 0),               lineCurve(0, 90),                  lineCurve(0.5f, 1.5f)};
+    win.CURVAS = {eng::Curve::linear(), eng::Curve::named("easeOut"), lineCurve(-1.25f, 0.5f), lineCurve(1, 0),
+                  lineCurve(0, 90),     lineCurve(0.5f, 1.5f)};
     win.CURVAS_0_1_EX = eng::Curve::easeInOut();
     win.CURVAS_360 = lineCurve(0, 360);
     auto piece = [&](const char* name, const char* sprite, float y) {

@@ -46,8 +46,8 @@ void buildCamera(eng::World& world, MECANIC_SLOT& slot) {
 void buildButtons(eng::World& world, eng::Object& hud, MECANIC_SLOT& slot) {
     eng::Object& panel = child(world, "BOTONERA", hud);
     for (int b = 0; b < MECANIC_SLOT::BOTONES; ++b) {
-        eng::Object& o =
-            tapTarget(world, MECANIC_SLOT::BUTTON_NAMES[std::size_t(b)], panel, {BUTTON_X[b], BUTTON_Y, 0}, {2.6f, 1.4f});
+        eng::Object& o = tapTarget(world, MECANIC_SLOT::BUTTON_NAMES[std::size_t(b)], panel, {BUTTON_X[b], BUTTON_Y, 0},
+                                   {2.6f, 1.4f});
         slot.BOTONES_PRES[std::size_t(b)] = &sprite(child(world, "PRES", o), 5);
         slot.BOTONES_LUZ[std::size_t(b)] = &sprite(child(world, "LUZ", o), 6, {1, 1, 1, 0});
     }
@@ -66,7 +66,8 @@ void buildPanels(eng::World& world, eng::Object& hud, MECANIC_SLOT& slot) {
     slot.HUB_FREE = &free;
     for (int t = 0; t < int(slot.CARTEL_HUB_CARTEL.size()); ++t) {
         const std::string name = "TX_FREE_" + std::to_string(t);
-        slot.CARTEL_HUB_CARTEL[std::size_t(t)] = &child(world, name.c_str(), free, {-6.0f + 3 * t, 0, 0}).add<eng::TextBox>();
+        slot.CARTEL_HUB_CARTEL[std::size_t(t)] =
+            &child(world, name.c_str(), free, {-6.0f + 3 * t, 0, 0}).add<eng::TextBox>();
     }
     slot.CARTEL_TX = &child(world, "CARTEL_TX", hud, {0, 2, 0}).add<eng::TextBox>();
 }

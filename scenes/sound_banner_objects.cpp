@@ -16,8 +16,8 @@ namespace scenes {
 namespace {
 
 // Music tracks by music id: three-reel slots, the bonus boards' first track, video poker, two more boards'.
-const char* const kMusic[] = {"MUSICA/slots.ogg", "MUSICA/bonus_1.ogg", "MUSICA/poker.ogg",
-                              "MUSICA/bonus_3.ogg", "MUSICA/bonus_4.ogg"};
+const char* const kMusic[] = {"MUSICA/slots.ogg", "MUSICA/bonus_1.ogg", "MUSICA/poker.ogg", "MUSICA/bonus_3.ogg",
+                              "MUSICA/bonus_4.ogg"};
 constexpr int kSignPictures = 21;
 constexpr int kFrameBackgrounds = 3;
 
@@ -72,8 +72,7 @@ void buildBanners(eng::World& world, SONIDO& sound) {
     c.SPRITE_WIN = &hidden(world, "SPRITE_WIN", root);
     amountBanner(world, root, "BIGWIN", "TX_COINS_WIN_BW", c.BIGWIN, c.A_BIGWIN, c.TX_COINS_WIN_BW);
     amountBanner(world, root, "MEGAWIN", "TX_COINS_WIN_MW", c.MEGAWIN, c.A_MEGAWIN, c.TX_COINS_WIN_MW);
-    amountBanner(world, root, "BONUSWIN", "TX_COINS_WIN_BONUSW", c.BONUSWIN, c.A_BONUSWIN,
-                 c.TX_COINS_WIN_BONUSW);
+    amountBanner(world, root, "BONUSWIN", "TX_COINS_WIN_BONUSW", c.BONUSWIN, c.A_BONUSWIN, c.TX_COINS_WIN_BONUSW);
 
     eng::Object& sign = hidden(world, "SPRITE", root);
     c.SPRITE = &sign;

@@ -13,9 +13,9 @@
 namespace slots {
 namespace {
 
-constexpr eng::Color WHITE {1, 1, 1, 1};
+constexpr eng::Color WHITE{1, 1, 1, 1};
 constexpr double HOLD_STEP = 0.1;
-constexpr int HOLD_STEPS = 15; // 1.5 s a line or symbol
+constexpr int HOLD_STEPS = 15;     // 1.5 s a line or symbol
 constexpr float LINE_OVERHANG = 2; // the line runs on this far left of reel 1 and right of the last reel
 
 bool countsOnLine(const SYMBOL& s, int id, int run) {
@@ -95,12 +95,14 @@ void CREATE_LINESPAY::CREATELINES(int lines, const slots::REEL_LIST& reels) {
         V_LINES.clear();
         return;
     }
-    if (lines == 20) CARGAR20LINES();
-    else CARGARLINES(lines);
+    if (lines == 20)
+        CARGAR20LINES();
+    else
+        CARGARLINES(lines);
     const int made = std::clamp(lines, 0, int(V_LINES.size()));
     if (made != lines)
-        eng::log::warn("CREATE_LINESPAY: no payline table for " + std::to_string(lines) + " lines: " +
-                       std::to_string(made) + " made");
+        eng::log::warn("CREATE_LINESPAY: no payline table for " + std::to_string(lines) +
+                       " lines: " + std::to_string(made) + " made");
     for (int n = 1; n <= made; ++n) makeLine(n);
 }
 
@@ -154,7 +156,8 @@ void CREATE_LINESPAY::makeLine(int n) {
         points.push_back(last);
         renderer->points = std::move(points);
     }
-    if (size_t(n - 1) < colors.size()) renderer->startColor = renderer->endColor = colors[size_t(n - 1)];
+    if (size_t(n - 1) < colors.size())
+        renderer->startColor = renderer->endColor = colors[size_t(n - 1)];
     else if (!warnedColours_) {
         warnedColours_ = true;
         eng::log::warn("CREATE_LINESPAY: " + std::to_string(colors.size()) + " colours for line " + std::to_string(n) +
@@ -275,7 +278,7 @@ eng::Routine CREATE_LINESPAY::LINES_SHOW() {
     setFrameColour(slots::WHITE);
     if (!MECANIC_SLOT) MECANIC_SLOT.find(world(), "MECANIC_SLOT");
     const auto winners = std::count_if(credits_.begin() + 1, credits_.end(), [](float c) { return c != 0; });
-    if (winners == 0) co_return; // nothing to cycle through
+    if (winners == 0) co_return;      // nothing to cycle through
     const bool single = winners == 1; // a single line stays up
     for (;;) {
         for (int n = 1; n < int(credits_.size()); ++n) {

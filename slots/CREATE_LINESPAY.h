@@ -43,10 +43,10 @@ struct LINES_HOST {
 // The machine's reels in reel order (the controller's `REELS`).
 using REEL_LIST = std::vector<eng::Handle<REEL_CS>>;
 // What the show is given, in the shapes of the evaluation's records.
-using LINE_CREDITS = decltype(SPIN_RECORDS::LINES_PREMIADA);  // credits by line number; 0 not read, 0 = no win
-using LINE_RUNS = decltype(SPIN_RECORDS::LINES_CONTINUA);     // run value by line number
-using SYMBOL_WINS = decltype(SPIN_RECORDS::SYMBOL_PREMIADA);  // 243 ways: 1 = the symbol won
-using SYMBOL_CELLS = std::array<std::string, MAX_SYMBOLS>;    // 243 ways: cell flags by symbol (waysCellFlags)
+using LINE_CREDITS = decltype(SPIN_RECORDS::LINES_PREMIADA); // credits by line number; 0 not read, 0 = no win
+using LINE_RUNS = decltype(SPIN_RECORDS::LINES_CONTINUA);    // run value by line number
+using SYMBOL_WINS = decltype(SPIN_RECORDS::SYMBOL_PREMIADA); // 243 ways: 1 = the symbol won
+using SYMBOL_CELLS = std::array<std::string, MAX_SYMBOLS>;   // 243 ways: cell flags by symbol (waysCellFlags)
 
 // Run value of a three- or four-reel payline that counts every non-blank cell.
 constexpr int EVERY_CELL = NO_LINE;
@@ -59,7 +59,7 @@ struct LIT_CELL {
     int8_t reel = 0, row = 0, silueta = 0;
 };
 struct LIT_CELLS {
-    std::array<LIT_CELL, WAYS_CELLS> cell {};
+    std::array<LIT_CELL, WAYS_CELLS> cell{};
     int count = 0;
     void add(int reel, int row, int silueta) { cell[size_t(count++)] = {int8_t(reel), int8_t(row), int8_t(silueta)}; }
 };
@@ -82,15 +82,15 @@ LIT_CELLS waysCells(std::string_view flags);
 } // namespace slots
 
 struct CREATE_LINESPAY : eng::Component {
-    std::string PREF_LINE = "PREF_LINE";            // template of one payline object with a line renderer
-    std::vector<eng::Handle<eng::Object>> GO_LINE;  // payline n at index n - 1; empty on a 243-ways machine
-    bool CERRAR_VISIONADO = true;                   // the show is closed
+    std::string PREF_LINE = "PREF_LINE";           // template of one payline object with a line renderer
+    std::vector<eng::Handle<eng::Object>> GO_LINE; // payline n at index n - 1; empty on a 243-ways machine
+    bool CERRAR_VISIONADO = true;                  // the show is closed
     std::vector<eng::Handle<eng::LineRenderer>> LINE;
-    int N_LINES = 0;                                // not used here
-    eng::Material MATERIAL_CUADRADO;                // "_Color": colour of the win frames; the frames shown take it
-    std::vector<eng::Vec3> V_LINES;                 // local position of payline n at index n - 1
-    std::vector<std::string> LINES_CODE;            // payline n at index n; index 0 empty
-    std::vector<eng::Color> colors;                 // payline n at index n - 1; on 243 ways symbol s at index s
+    int N_LINES = 0;                     // not used here
+    eng::Material MATERIAL_CUADRADO;     // "_Color": colour of the win frames; the frames shown take it
+    std::vector<eng::Vec3> V_LINES;      // local position of payline n at index n - 1
+    std::vector<std::string> LINES_CODE; // payline n at index n; index 0 empty
+    std::vector<eng::Color> colors;      // payline n at index n - 1; on 243 ways symbol s at index s
     slots::HOST_REF<slots::LINES_HOST> MECANIC_SLOT;
 
     void start() override;
@@ -124,11 +124,11 @@ private:
     eng::Routine WAYS_SHOW();
 
     slots::REEL_LIST reels_;
-    slots::LINE_CREDITS credits_ {};
-    slots::LINE_RUNS runs_ {};
-    slots::SYMBOL_WINS symbols_ {};
-    slots::SYMBOL_CELLS symbolCells_ {};
-    slots::LIT_CELLS framesUp_;  // the win frames the show has up, taken down by the next step or the close
+    slots::LINE_CREDITS credits_{};
+    slots::LINE_RUNS runs_{};
+    slots::SYMBOL_WINS symbols_{};
+    slots::SYMBOL_CELLS symbolCells_{};
+    slots::LIT_CELLS framesUp_; // the win frames the show has up, taken down by the next step or the close
     eng::RoutineHandle show_;
     bool warnedColours_ = false;
 };

@@ -13,7 +13,6 @@ constexpr int MACHINE_WITH_STREAK_LADDER = 15; // its board is the streak ladder
 
 std::string twoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 
-
 void place(eng::Object& o, eng::Vec3 position, float scale) {
     o.transform.position = position;
     o.transform.scale = {scale, scale, scale};
@@ -83,8 +82,10 @@ void DATA::buildReels() {
         reel->setName("REEL_" + std::to_string(r));
         reel->transform.position = POS_REEL[r];
         reel->transform.scale = ESC_REEL[r];
-        if (eng::Object* c = reel->child(column)) c->transform.rotation = ROT_COLUMNA[r];
-        else eng::log::warn("no object \"" + std::string(column) + "\" on " + reel->name());
+        if (eng::Object* c = reel->child(column))
+            c->transform.rotation = ROT_COLUMNA[r];
+        else
+            eng::log::warn("no object \"" + std::string(column) + "\" on " + reel->name());
         TEMP_REEL.reset(reel);
     }
 }
@@ -92,11 +93,14 @@ void DATA::buildReels() {
 void DATA::buildBoard() {
     const bool ladder = ID == MACHINE_WITH_STREAK_LADDER;
     if (!ladder && !BONUS) return;
-    if (!PARENT_REEL || PREF_BONUS.empty()) return eng::log::warn("no bonus board template on machine " + std::to_string(ID));
+    if (!PARENT_REEL || PREF_BONUS.empty())
+        return eng::log::warn("no bonus board template on machine " + std::to_string(ID));
     eng::Object* board = world().instantiate(PREF_BONUS, PARENT_REEL.get());
     if (!board) return;
-    if (ladder) place(*board, {7.48f, 0.63f, -4}, 1);
-    else place(*board, {1.8088f, 8.0258f, -3.132871f}, 1.463197f);
+    if (ladder)
+        place(*board, {7.48f, 0.63f, -4}, 1);
+    else
+        place(*board, {1.8088f, 8.0258f, -3.132871f}, 1.463197f);
     CS_BONUS_10.reset(board);
     TEMP_REEL.reset(board);
 }
@@ -115,7 +119,7 @@ void DATA::placeSeparators() {
     const size_t count = size_t(ID == MACHINE_WITH_STREAK_LADDER ? 3 : N_REELS - 1);
     for (size_t i = 0; i < count && i < GO_SEPARADOR.size() && i < POS_SEPARADOR.size(); ++i) {
         std::string picture = "separador01";
-        eng::Vec3 rotation {};
+        eng::Vec3 rotation{};
         if (N_REELS != 5 && i == 1) picture = "separador02";
         if (N_REELS != 5 && i == 2) picture = "separador03", rotation = {0, 0, 90};
         if (SR_SEPARADOR[i]) SR_SEPARADOR[i]->sprite = sprite(picture);

@@ -13,8 +13,8 @@
 #include "slots/machine_data.h"
 
 struct DATA : eng::Component, slots::MACHINE_DATA {
-    std::string PREF_BONUS;          // template of the bonus board; "" for none
-    std::string PREF_REEL;           // template of one reel
+    std::string PREF_BONUS;               // template of the bonus board; "" for none
+    std::string PREF_REEL;                // template of one reel
     eng::Handle<eng::Object> CS_BONUS_10; // the board made here (its game component comes with the boards)
     eng::Handle<eng::Object> PARENT_REEL, TEMP_REEL;
     eng::Handle<eng::SpriteRenderer> SP_PAYTABLE;

@@ -68,8 +68,10 @@ void DEBUG_SLOT::CONTAR_GANANCIA(float credits) {
 }
 
 void DEBUG_SLOT::CONTAR_BONUS(int machine) {
-    if (machine == 10 || machine == 11) FREESPIN += 1;
-    else if (machine == 13) RETIGGER += 1;
+    if (machine == 10 || machine == 11)
+        FREESPIN += 1;
+    else if (machine == 13)
+        RETIGGER += 1;
 }
 
 void DEBUG_SLOT::CONTAR_COMBINACION(std::string_view name) {

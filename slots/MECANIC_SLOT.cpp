@@ -29,7 +29,7 @@ namespace {
 
 constexpr float CONTROLLER_Z = 15;
 constexpr float SIGN_FROM = -8.22f, SIGN_RUN = 2.16f, SIGN_Y = -4.87f, SIGN_Z = -2.46f;
-constexpr int SIGN_STEPS = 40;         // 0.025 of the slide each
+constexpr int SIGN_STEPS = 40; // 0.025 of the slide each
 constexpr float LIGHT_TOP = 0.25f, LIGHT_STEP = 0.02f;
 
 template <class T>
@@ -241,7 +241,7 @@ void MECANIC_SLOT::press(eng::Vec2 at) {
 
 void MECANIC_SLOT::release(slots::PRESS kind, eng::Vec2 at) {
     const eng::Object* hit = hitAt(at);
-    const std::string_view name = hit ? std::string_view(hit->name()) : std::string_view {};
+    const std::string_view name = hit ? std::string_view(hit->name()) : std::string_view{};
     if (kind == slots::PRESS::LONG2) {
         if (name == "SLOT_BET_SPIN") {
             PULSADO3 = false; // the button stays down while autoplay runs
@@ -253,8 +253,9 @@ void MECANIC_SLOT::release(slots::PRESS kind, eng::Vec2 at) {
         std::string_view name;
         int effect, change;
     };
-    static constexpr BET_BUTTON BETS[] = {
-        {"SLOT_BET_MAS", 6, slots::BET_UP}, {"SLOT_BET_MENOS", 7, slots::BET_DOWN}, {"SLOT_BET_MAX", 8, slots::BET_MAX}};
+    static constexpr BET_BUTTON BETS[] = {{"SLOT_BET_MAS", 6, slots::BET_UP},
+                                          {"SLOT_BET_MENOS", 7, slots::BET_DOWN},
+                                          {"SLOT_BET_MAX", 8, slots::BET_MAX}};
     for (const BET_BUTTON& b : BETS)
         if (name == b.name && betButtonsFree()) {
             sonar(b.effect);

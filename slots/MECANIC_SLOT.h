@@ -55,7 +55,7 @@ struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, s
     // The buttons in the order of BOTONES_PRES and BOTONES_LUZ.
     enum BOTON { B_SPIN, B_MAX, B_MAS, B_MENOS, B_INFO, BOTONES };
     // The objects a tap presses, by BOTON.
-    static constexpr std::array<const char*, BOTONES> BUTTON_NAMES {"SLOT_BET_SPIN", "SLOT_BET_MAX", "SLOT_BET_MAS",
+    static constexpr std::array<const char*, BOTONES> BUTTON_NAMES{"SLOT_BET_SPIN", "SLOT_BET_MAX", "SLOT_BET_MAS",
                                                                    "SLOT_BET_MENOS", "SLOT_INFO"};
     // The info view moves the machine down by this much, bringing what stands above it into view.
     static constexpr float INFO_DROP = 9.18f;
@@ -72,16 +72,16 @@ struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, s
     eng::Handle<::DEBUG_SLOT> DEBUG_SLOT;
     eng::Handle<::VALUES> VALUES;
     // Scene data.
-    eng::Handle<eng::Camera> C_SLOT; // taps are cast through it
+    eng::Handle<eng::Camera> C_SLOT;                   // taps are cast through it
     eng::Curve CURVA_CARTEL = eng::Curve::easeInOut(); // the info view's and the paytable sign's easing
-    eng::Curve curva_luz, curva_luz_2;                  // alpha and brightness of a blinking winning cell
+    eng::Curve curva_luz, curva_luz_2;                 // alpha and brightness of a blinking winning cell
     std::array<eng::Handle<eng::SpriteRenderer>, BOTONES> BOTONES_PRES; // released pictures; hidden = pressed
     std::array<eng::Handle<eng::SpriteRenderer>, BOTONES> BOTONES_LUZ;  // one light per button
-    eng::Handle<eng::Object> HUB_FREE, HUB_NORMAL; // free-spin panel, normal panel
-    std::array<eng::Handle<eng::TextBox>, 5> CARTEL_HUB_CARTEL; // 0 counter, 2 multiplier, 3 run, 4 last spin
-    eng::Handle<eng::TextBox> CARTEL_TX;      // the run's total
-    eng::Handle<eng::Object> INFO_PAYTABLE;   // the paytable sign
-    std::vector<std::string> SILUETAS_LUZ;    // silhouette pictures of winning cells, by `SILUETA`
+    eng::Handle<eng::Object> HUB_FREE, HUB_NORMAL;                      // free-spin panel, normal panel
+    std::array<eng::Handle<eng::TextBox>, 5> CARTEL_HUB_CARTEL;         // 0 counter, 2 multiplier, 3 run, 4 last spin
+    eng::Handle<eng::TextBox> CARTEL_TX;                                // the run's total
+    eng::Handle<eng::Object> INFO_PAYTABLE;                             // the paytable sign
+    std::vector<std::string> SILUETAS_LUZ;       // silhouette pictures of winning cells, by `SILUETA`
     eng::Handle<eng::MeshRenderer> TINTE_TORNEO; // takes the machine's tournament colour
     DRAW SORTEO = slots::DRAW_SPIN;
 
@@ -100,8 +100,8 @@ struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, s
     bool BLOCK_MAQ = false;        // leaving is blocked (spin, autoplay, bonus)
     bool MOSTRANDO_CARTEL = false; // a banner of the machine (or a free-spin run being paid) is up
     bool AUTOPLAY = false;
-    float PUNTOS_TORNEO = 0;       // tournament points not yet sent
-    bool static_rate = false;      // the rating card was offered since the game started
+    float PUNTOS_TORNEO = 0;  // tournament points not yet sent
+    bool static_rate = false; // the rating card was offered since the game started
 
     // Spin state: free spins (GIROSFREE -1 outside a run), respins, the ladder and the streak carry from spin
     // to spin; the cells, choices and records are the last spin's.
@@ -109,20 +109,20 @@ struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, s
     slots::CELLS RELS;
     slots::SPIN_CHOICES ELECCION;
     slots::SPIN_RECORDS REGISTROS;
-    bool START_SPIN = false;   // the first half second of a spin
-    bool MODOFREE = false;     // the free-spin mode is shown
-    bool DETENERATOPE = false; // the player stopped the reels
-    bool SUBIENDO = false;     // the win display counts up
+    bool START_SPIN = false;                // the first half second of a spin
+    bool MODOFREE = false;                  // the free-spin mode is shown
+    bool DETENERATOPE = false;              // the player stopped the reels
+    bool SUBIENDO = false;                  // the win display counts up
     bool ENMOVE = false, EN_PAYOUT = false; // the info view moves; is open
-    int PASO_LINE = 0;         // steps of the win show; a new one ends the old blinking
-    int SONAR_CONTINUO = 0;    // chain of middle-row stop sounds
-    int ENTENSION = 0;         // anticipation symbols seen
-    int64_t GANADOBONUS = 0;   // the run's coins
+    int PASO_LINE = 0;                      // steps of the win show; a new one ends the old blinking
+    int SONAR_CONTINUO = 0;                 // chain of middle-row stop sounds
+    int ENTENSION = 0;                      // anticipation symbols seen
+    int64_t GANADOBONUS = 0;                // the run's coins
     float GANADOBONUS_CREDITOS = 0;
     int PROGRES_CONTINUA = 0, PROGRES_DENOM = 0; // the parked win streak and its bet step
     // Input.
     bool PULSADO = false, PULSADO2 = false, PULSADO3 = false; // a press is down; the hold timer runs; a button is down
-    double temps = 0; // time of the last press
+    double temps = 0;                                         // time of the last press
     int segundos_local = 0;
 
     void start() override;

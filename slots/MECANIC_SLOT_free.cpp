@@ -142,9 +142,9 @@ eng::Routine MECANIC_SLOT::RESPIN_START(float credits) {
 
 struct MECANIC_SLOT::BONUS_PLAN {
     int machine;
-    int effect;     // at once; -1 none
+    int effect; // at once; -1 none
     const char* line;
-    int later;      // one second after the board shows; -1 none
+    int later; // one second after the board shows; -1 none
     eng::RoutineHandle (bonus_10::*begin)(int);
 };
 
@@ -162,9 +162,11 @@ eng::Routine MECANIC_SLOT::IR_BONUS(BONUS_PLAN plan) {
     BLOCK_SPIN = BLOCK_MAQ = true;
     if (plan.line) eng::log::info(plan.line);
     if (plan.effect >= 0) sonar(plan.effect);
-    if (bonus_10* b = board()) b->MOSTRAR(true);
-    else eng::log::warn("no component bonus_10 on the board of machine " + std::to_string(plan.machine) +
-                        ": the bonus is not played");
+    if (bonus_10* b = board())
+        b->MOSTRAR(true);
+    else
+        eng::log::warn("no component bonus_10 on the board of machine " + std::to_string(plan.machine) +
+                       ": the bonus is not played");
     co_await eng::wait(1);
     if (plan.later >= 0) sonar(plan.later);
     if (!EN_PAYOUT) MOSTRARPAYLINE(); // brings the board above the reels into view

@@ -133,7 +133,7 @@ void MECANIC_SLOT::SPINLOG_WIN(float credits) {
 eng::Routine MECANIC_SLOT::MOSTRARLINEASPREMIADAS() {
     eng::log::info("MOSTRARLINEASPREMIADAS");
     if (CREATE_LINESPAY && DATOS_MAQ && DATOS_MAQ->isWays()) {
-        slots::SYMBOL_CELLS flags {};
+        slots::SYMBOL_CELLS flags{};
         for (int s = 0; s < DATOS_MAQ->N_SYMBOL && s < slots::MAX_SYMBOLS; ++s) {
             if (REGISTROS.SYMBOL_PREMIADA[std::size_t(s)] != 1) continue;
             const int reach = REGISTROS.LINES_CONTINUA[std::size_t(s)];

@@ -43,8 +43,8 @@ eng::Routine MECANIC_SLOT::PLAY_METODO() {
     if (ESTADO.GIROSFREE != -1 || MODOFREE || !DATOS_MAQ || BLOCK_SPIN) co_return;
     const eng::Store& s = store();
     const int32_t amount = bet();
-    const bool freePlay = s.getInt("FREEPLAY_SPIN") > 0 &&
-                          amount == economy::DENOM_int_id(clampStep(s.getInt("FREEPLAY_DENOM")));
+    const bool freePlay =
+        s.getInt("FREEPLAY_SPIN") > 0 && amount == economy::DENOM_int_id(clampStep(s.getInt("FREEPLAY_DENOM")));
     if (!freePlay && shortBalance(amount)) co_return;
     chargeSpin(freePlay, amount);
     startRoutine(spin());
@@ -135,7 +135,7 @@ eng::Routine MECANIC_SLOT::spin() {
         co_await eng::wait(0.5);
         START_SPIN = false;
         showNoWin();
-        REEL_WATCH watch {respin, held};
+        REEL_WATCH watch{respin, held};
         do co_await eng::wait(0.05);
         while (!watchReels(watch));
         stopSpinLoop();
@@ -172,15 +172,20 @@ eng::Routine MECANIC_SLOT::spin() {
 void MECANIC_SLOT::startSpinLoop() {
     if (!SONIDO) return;
     const DATA& m = *DATOS_MAQ;
-    if (m.N_REELS == 5) SONIDO->SPINER_5(true, m.SONIDOS_SPIN, ESTADO.GIROSFREE);
-    else if (m.FEATURE == slots::MODE::PROGRES) SONIDO->SPINER_15(true, m.SONIDOS_SPIN, ESTADO.COMBINACIONES_SEGUIDAS);
-    else SONIDO->SPINER(true, m.SONIDOS_SPIN);
+    if (m.N_REELS == 5)
+        SONIDO->SPINER_5(true, m.SONIDOS_SPIN, ESTADO.GIROSFREE);
+    else if (m.FEATURE == slots::MODE::PROGRES)
+        SONIDO->SPINER_15(true, m.SONIDOS_SPIN, ESTADO.COMBINACIONES_SEGUIDAS);
+    else
+        SONIDO->SPINER(true, m.SONIDOS_SPIN);
 }
 
 void MECANIC_SLOT::stopSpinLoop() {
     if (!SONIDO || !DATOS_MAQ) return;
-    if (DATOS_MAQ->N_REELS == 5) SONIDO->SPINER_5(false, DATOS_MAQ->SONIDOS_SPIN, ESTADO.GIROSFREE);
-    else SONIDO->SPINER(false, DATOS_MAQ->SONIDOS_SPIN);
+    if (DATOS_MAQ->N_REELS == 5)
+        SONIDO->SPINER_5(false, DATOS_MAQ->SONIDOS_SPIN, ESTADO.GIROSFREE);
+    else
+        SONIDO->SPINER(false, DATOS_MAQ->SONIDOS_SPIN);
 }
 
 // Paid spins fill with every symbol; free spins and respins skip the symbols hidden in them. The held reel
@@ -220,8 +225,8 @@ bool MECANIC_SLOT::watchReels(REEL_WATCH& watch) {
     }
     const int reels = int(REELS.size());
     for (; watch.next < reels && atRest(watch.next); ++watch.next) {
-        const bool still = watch.held && watch.next == 1;     // the held reel did not move
-        const bool cut = DETENERATOPE && watch.next != 2;    // after a player stop only the third reel clicks
+        const bool still = watch.held && watch.next == 1; // the held reel did not move
+        const bool cut = DETENERATOPE && watch.next != 2; // after a player stop only the third reel clicks
         if (!still && !cut) stopClick();
     }
     return watch.next >= reels;

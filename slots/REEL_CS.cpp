@@ -25,11 +25,10 @@ int64_t floorMod(int64_t v, int64_t m) {
     return r < 0 ? r + m : r;
 }
 
-
 // The reel style of built-in machine `id`, the plain style outside 1 to 15. The set-up and the glow ask by
 // the machine played ("MAQ").
 const MACHINE_REEL_STYLE& reelStyleOf(int id) {
-    static const MACHINE_REEL_STYLE PLAIN {};
+    static const MACHINE_REEL_STYLE PLAIN{};
     return id >= 1 && id <= MACHINE_COUNT ? builtInMachines()[std::size_t(id - 1)].REEL_STYLE : PLAIN;
 }
 
@@ -48,7 +47,7 @@ int reelIndexOf(std::string_view name) {
         const char* last = name.data() + name.size();
         int index = -1;
         const auto [end, error] = std::from_chars(name.data() + cut + 1, last, index);
-        if (error == std::errc {} && end == last && index >= 0) return index;
+        if (error == std::errc{} && end == last && index >= 0) return index;
     }
     eng::log::warn("reel \"" + std::string(name) + "\" has no index after \"_\": taken as reel 0");
     return 0;
@@ -224,9 +223,7 @@ void REEL_CS::CARGARPREVIASYMBOL(int id) {
 
 void REEL_CS::GIRAR_MULTI(std::array<int, 3> ID_SYMBOL, int RATEINICIAL) { GIRAR(ID_SYMBOL, RATEINICIAL, false); }
 
-void REEL_CS::GIRAR_MULTI_RESPIN(std::array<int, 3> ID_SYMBOL, int RATEINICIAL) {
-    GIRAR(ID_SYMBOL, RATEINICIAL, true);
-}
+void REEL_CS::GIRAR_MULTI_RESPIN(std::array<int, 3> ID_SYMBOL, int RATEINICIAL) { GIRAR(ID_SYMBOL, RATEINICIAL, true); }
 
 void REEL_CS::GIRAR(const std::array<int, 3>& ids, int bound, bool respin) {
     SETUP();
@@ -257,8 +254,8 @@ void REEL_CS::checkTargets(const std::array<int, 3>& ids) {
     for (int id : ids) {
         if (id == BLANK ? isDrum() : PESOS.holds(id)) continue;
         const std::string what = id == BLANK ? "a blank" : "symbol " + std::to_string(id);
-        eng::log::warn("target " + what + " on " + (isDrum() ? "drum " : "strip ") + object().name() +
-                       " of machine " + std::to_string(ID) + " cannot be shown: an empty tile");
+        eng::log::warn("target " + what + " on " + (isDrum() ? "drum " : "strip ") + object().name() + " of machine " +
+                       std::to_string(ID) + " cannot be shown: an empty tile");
     }
 }
 
@@ -304,7 +301,7 @@ eng::Routine REEL_CS::VIBREO() {
         t += 0.037f * f;
         if (t > 1) t -= 1;
         if (REELS_move)
-            REELS_move->transform.position = POSICION_STATIC + eng::Vec3 {CURVE_VIBREO.evaluate(t) / 25, 0, 0};
+            REELS_move->transform.position = POSICION_STATIC + eng::Vec3{CURVE_VIBREO.evaluate(t) / 25, 0, 0};
         co_await eng::wait(0.01 * f);
     }
     if (REELS_move) REELS_move->transform.position = POSICION_STATIC;
@@ -312,10 +309,12 @@ eng::Routine REEL_CS::VIBREO() {
 
 // The drum turns by 5 x curve degrees per step, relative to where it stopped.
 eng::Routine REEL_CS::REBOTE() {
-    return slots::CURVE_STEPS(0.05f, 0.01, [this] { return factor(); }, [this](float a) {
-        bounceAngle_ += 5 * CURVE_REBOTE.evaluate(a);
-        SHOW_DRUM();
-    });
+    return slots::CURVE_STEPS(
+        0.05f, 0.01, [this] { return factor(); },
+        [this](float a) {
+            bounceAngle_ += 5 * CURVE_REBOTE.evaluate(a);
+            SHOW_DRUM();
+        });
 }
 
 eng::Routine REEL_CS::REBOTE_DIGITAL() {
@@ -365,7 +364,7 @@ eng::Routine REEL_CS::GLOW() {
         ~END_GLOW() {
             if (REEL_CS* r = reel.get()) r->endGlow();
         }
-    } guard {eng::Handle<REEL_CS>(this)};
+    } guard{eng::Handle<REEL_CS>(this)};
     if (GO_CRISTAL_EMOCION) GO_CRISTAL_EMOCION->setActive(true);
     while (B_EMOCIONAR) {
         if (FONDO_REEL) FONDO_REEL->color = slots::glowColour(color1, color2, time().time);
@@ -384,7 +383,7 @@ void REEL_CS::endGlow() {
 int REEL_CS::rowOf(std::string_view code, const char* operation) const {
     int row = -1;
     const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), row);
-    if (error == std::errc {} && end == code.data() + code.size() && row >= 0 && row < 3) return row;
+    if (error == std::errc{} && end == code.data() + code.size() && row >= 0 && row < 3) return row;
     eng::log::warn(std::string(operation) + " row \"" + std::string(code) + "\" on " + object().name() +
                    " is not 0, 1 or 2");
     return -1;
@@ -437,8 +436,10 @@ void REEL_CS::SHOW() {
         SYMBOL_MESH[k]->shared = materialOf(symbol);
         shown_[k] = symbol;
     }
-    if (isDrum()) SHOW_DRUM();
-    else SHOW_STRIP();
+    if (isDrum())
+        SHOW_DRUM();
+    else
+        SHOW_STRIP();
 }
 
 void REEL_CS::SHOW_DRUM() {

@@ -24,7 +24,7 @@
 namespace eng {
 class Object;
 class World;
-}
+} // namespace eng
 
 struct REEL_CS;
 
@@ -71,10 +71,10 @@ struct REEL_CS : eng::Component {
     // Set-up and loads.
     eng::Handle<::TIMEAPP> TIMEAPP;
     slots::REEL_MECANIC MECANIC;
-    int ID = 0;      // machine id, store "MAQ"
-    int REEL_ID = 0; // from the object's name
+    int ID = 0;                                                      // machine id, store "MAQ"
+    int REEL_ID = 0;                                                 // from the object's name
     std::vector<std::shared_ptr<const eng::Material>> SYMBOLOS_MESH; // shared by the four tiles
-    slots::REEL_WEIGHTS PESOS; // SYMBOLOS_FREC and FREC_MAX
+    slots::REEL_WEIGHTS PESOS;                                       // SYMBOLOS_FREC and FREC_MAX
     // Counts and flags: the controller polls STEP.PARADO and the last reel's STEP.PARANDODETENER.
     slots::REEL_STEPPER STEP;
     float LAPSUS_STATIC = 0.005f;
@@ -136,7 +136,7 @@ private:
     bool setUp_ = false;
     bool warnedBound_ = false;
     eng::RoutineHandle spin_, bounce_, shake_, glow_;
-    float bounceAngle_ = 0;   // drum: degrees the bounce has turned it
-    float columnOffset_ = 0;  // strip: the bounce's and kick's height offset
-    std::array<int, 4> shown_ {-2, -2, -2, -2}; // symbol each tile's material shows; -2 none yet
+    float bounceAngle_ = 0;                    // drum: degrees the bounce has turned it
+    float columnOffset_ = 0;                   // strip: the bounce's and kick's height offset
+    std::array<int, 4> shown_{-2, -2, -2, -2}; // symbol each tile's material shows; -2 none yet
 };

@@ -37,7 +37,7 @@ void REEL_CS1::SETUP() {
 void REEL_CS1::PRELOAD(int NUM) {
     SETUP();
     PESOS.PRELOAD(NUM);
-    SYMBOLOS_SPRITE.assign(std::size_t(PESOS.symbols()), std::string {});
+    SYMBOLOS_SPRITE.assign(std::size_t(PESOS.symbols()), std::string{});
     shown_.fill(-2);
 }
 
@@ -110,7 +110,7 @@ void REEL_CS1::SHOW() {
     for (std::size_t k = 0; k < 4; ++k) {
         const int symbol = STEP.tiles.symbol[k];
         if (symbol == shown_[k] || !SYMBOL_SR[k]) continue;
-        SYMBOL_SR[k]->sprite = PESOS.holds(symbol) ? SYMBOLOS_SPRITE[std::size_t(symbol)] : std::string {};
+        SYMBOL_SR[k]->sprite = PESOS.holds(symbol) ? SYMBOLOS_SPRITE[std::size_t(symbol)] : std::string{};
         shown_[k] = symbol;
     }
     // Column and tiles are both taken over whole laps, so neither grows however far the strip runs.
@@ -129,8 +129,8 @@ REEL_CS1& buildSpriteReel(eng::Object& root) {
     reel.VELOCIDAD_STATIC = SPRITE_STYLE.VELOCIDAD_STATIC;
     reel.LAPSUS_STATIC = SPRITE_STYLE.LAPSUS_STATIC;
     reel.ALTURA = SPRITE_STYLE.ALTURA;
-    reel.SYMBOLOS_MATERIAL[0].colors["_Color"] = eng::Color {1, 1, 1, 1};
-    reel.SYMBOLOS_MATERIAL[1].colors["_Color"] = eng::Color {1, 0.95f, 0.55f, 1};
+    reel.SYMBOLOS_MATERIAL[0].colors["_Color"] = eng::Color{1, 1, 1, 1};
+    reel.SYMBOLOS_MATERIAL[1].colors["_Color"] = eng::Color{1, 0.95f, 0.55f, 1};
     eng::Object& back = world.create("FONDO_REEL", &root);
     back.transform.position.z = 2;
     reel.FONDO_REEL = &back.add<eng::SpriteRenderer>();

@@ -55,7 +55,7 @@ private:
     bool setUp_ = false;
     eng::RoutineHandle spin_, bounce_;
     float bounceOffset_ = 0;
-    std::array<int, 4> shown_ {-2, -2, -2, -2};
+    std::array<int, 4> shown_{-2, -2, -2, -2};
 };
 
 namespace slots {

@@ -15,13 +15,13 @@ class Object;
 }
 
 struct REEL_EFECT : eng::Component {
-    eng::Handle<eng::Object> g_particulas; // the emitter, shown while it sweeps
-    std::array<std::array<eng::Vec3, 2>, 4> vectores {}; // paths; the sweep runs row 0 from [0] to [1]
+    eng::Handle<eng::Object> g_particulas;              // the emitter, shown while it sweeps
+    std::array<std::array<eng::Vec3, 2>, 4> vectores{}; // paths; the sweep runs row 0 from [0] to [1]
     bool animar = false;
     int MODO = 2;
-    float VELOCIDAD = 0.1f;    // fraction of the path per step
-    float LAPSUS = 0.05f;      // seconds between steps
-    float LAPSUS_TRAMO = 0;    // pause before each new pass, 0 none
+    float VELOCIDAD = 0.1f; // fraction of the path per step
+    float LAPSUS = 0.05f;   // seconds between steps
+    float LAPSUS_TRAMO = 0; // pause before each new pass, 0 none
     int OLD_ESTRUCTURA = -1;
 
     void awake() override { ANIMAR_EFECTO2(1, 1); }

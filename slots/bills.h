@@ -14,21 +14,19 @@ constexpr int BILLS = 10;
 // The bill tables, by bill 0 to 9: credits, chance of being chosen when visited (chosen when a draw of
 // 1..100 falls below it) and the visiting order.
 struct BILL_TABLE {
-    std::array<int, BILLS> multiplicador {};
-    std::array<int, BILLS> int_rand {};
-    std::array<int, BILLS> int_orden {};
+    std::array<int, BILLS> multiplicador{};
+    std::array<int, BILLS> int_rand{};
+    std::array<int, BILLS> int_orden{};
 };
 
-inline constexpr BILL_TABLE OFFER_BILLS {{200, 2, 5, 3, 10, 3, 2, 5, 10, 25},
-                                        {15, 30, 55, 30, 60, 60, 60, 40, 30, 20},
-                                        {1, 6, 5, 3, 2, 7, 4, 8, 9, 0}};
-inline constexpr BILL_TABLE SIMULATION_BILLS {{200, 2, 5, 3, 10, 3, 2, 5, 10, 25},
-                                             {10, 65, 60, 50, 60, 65, 50, 60, 65, 30},
-                                             {1, 6, 5, 3, 2, 7, 4, 8, 9, 0}};
+inline constexpr BILL_TABLE OFFER_BILLS{
+    {200, 2, 5, 3, 10, 3, 2, 5, 10, 25}, {15, 30, 55, 30, 60, 60, 60, 40, 30, 20}, {1, 6, 5, 3, 2, 7, 4, 8, 9, 0}};
+inline constexpr BILL_TABLE SIMULATION_BILLS{
+    {200, 2, 5, 3, 10, 3, 2, 5, 10, 25}, {10, 65, 60, 50, 60, 65, 50, 60, 65, 30}, {1, 6, 5, 3, 2, 7, 4, 8, 9, 0}};
 
 // Every bill can be chosen and the order visits each once: a draw always ends.
 constexpr bool drawEnds(const BILL_TABLE& t) {
-    std::array<bool, BILLS> seen {};
+    std::array<bool, BILLS> seen{};
     for (int i = 0; i < BILLS; ++i) {
         if (t.int_rand[i] < 2 || t.int_orden[i] < 0 || t.int_orden[i] >= BILLS || seen[t.int_orden[i]]) return false;
         seen[t.int_orden[i]] = true;
@@ -41,10 +39,10 @@ static_assert(drawEnds(OFFER_BILLS) && drawEnds(SIMULATION_BILLS));
 int billCount(int b);
 
 struct BILL_DRAW {
-    std::array<bool, BILLS> chosen {};      // by bill
-    std::array<bool, BILLS> chosenAt {};    // by visiting position
+    std::array<bool, BILLS> chosen{};   // by bill
+    std::array<bool, BILLS> chosenAt{}; // by visiting position
     int count = 0;
-    int64_t credits = 0;                    // `multi_bet`: the chosen bills' credits
+    int64_t credits = 0; // `multi_bet`: the chosen bills' credits
 };
 
 // One draw: the count, then the visiting order walked round until that many bills are chosen. `table` must
@@ -59,16 +57,16 @@ constexpr double EXPECTED_BILLS = 2.83;
 
 // The simulation's counters (all from 0).
 struct BILL_STATS {
-    int64_t T_juegos = 0;      // games
-    int64_t T_rondas = 0;      // draws
-    double T_billetes = 0;     // expected bills
-    int64_t T_multi = 0;       // credits taken
-    double M_billetes = 0;     // T_billetes / T_juegos
-    double M_multi = 0;        // T_multi / T_billetes
-    int64_t salgoantes = 0;    // games that took a draw before the fourth
-    int64_t max_bet = 0;       // the best draw
-    std::array<int64_t, BILLS> billetes {}; // bills chosen, by visiting position
-    int64_t multi_bet = 0;     // the current draw's credits
+    int64_t T_juegos = 0;                  // games
+    int64_t T_rondas = 0;                  // draws
+    double T_billetes = 0;                 // expected bills
+    int64_t T_multi = 0;                   // credits taken
+    double M_billetes = 0;                 // T_billetes / T_juegos
+    double M_multi = 0;                    // T_multi / T_billetes
+    int64_t salgoantes = 0;                // games that took a draw before the fourth
+    int64_t max_bet = 0;                   // the best draw
+    std::array<int64_t, BILLS> billetes{}; // bills chosen, by visiting position
+    int64_t multi_bet = 0;                 // the current draw's credits
 
     // One simulated game: up to four draws, taking the first above TAKE_ABOVE credits, else the fourth.
     void JUGAR(const BILL_TABLE& table, eng::Random& random);

@@ -26,7 +26,8 @@ void billSets(int count, double weight, std::map<int, double>& credits) {
                 next[set * 10 + after] += p * (1 - q);
                 if (q == 0) continue;
                 const int chosen = set | 1 << bill;
-                if (std::popcount(unsigned(chosen)) < count) next[chosen * 10 + after] += p * q;
+                if (std::popcount(unsigned(chosen)) < count)
+                    next[chosen * 10 + after] += p * q;
                 else {
                     int sum = 0;
                     for (int b = 0; b < 10; ++b) sum += (chosen >> b & 1) * BILL_MULTIPLIER[b];

@@ -13,23 +13,23 @@ namespace slots {
 
 // Offer game: bill multipliers (credits), chance values (chosen when uniform 1..100 is below) and the
 // visiting order; the bill count of a draw is 2, 3 or 4 for a uniform 1..100 up to 35, 82 and 100.
-inline constexpr std::array<int, 10> BILL_MULTIPLIER {200, 2, 5, 3, 10, 3, 2, 5, 10, 25};
-inline constexpr std::array<int, 10> BILL_INT_RAND {15, 30, 55, 30, 60, 60, 60, 40, 30, 20};
-inline constexpr std::array<int, 10> BILL_ORDER {1, 6, 5, 3, 2, 7, 4, 8, 9, 0};
+inline constexpr std::array<int, 10> BILL_MULTIPLIER{200, 2, 5, 3, 10, 3, 2, 5, 10, 25};
+inline constexpr std::array<int, 10> BILL_INT_RAND{15, 30, 55, 30, 60, 60, 60, 40, 30, 20};
+inline constexpr std::array<int, 10> BILL_ORDER{1, 6, 5, 3, 2, 7, 4, 8, 9, 0};
 inline constexpr int OFFER_DRAWS = 4;
 
 // Door ladder: five doors per level, in credits; 0 ends the game; the last level ends the ladder.
-inline constexpr std::array<std::string_view, 7> LADDER_LEVELS {"11223", "12233", "22350", "34600",
-                                                                "46000", "80000", "00000"};
+inline constexpr std::array<std::string_view, 7> LADDER_LEVELS{"11223", "12233", "22350", "34600",
+                                                               "46000", "80000", "00000"};
 
 // Hydra: strikes behind the three doors; credits of the fourteen heads, 0 = two more strikes.
-inline constexpr std::array<int, 3> HYDRA_DOORS {3, 4, 5};
-inline constexpr std::array<int, 14> HYDRA_HEADS {10, 8, 6, 6, 4, 4, 4, 3, 3, 3, 2, 2, 0, 0};
+inline constexpr std::array<int, 3> HYDRA_DOORS{3, 4, 5};
+inline constexpr std::array<int, 14> HYDRA_HEADS{10, 8, 6, 6, 4, 4, 4, 3, 3, 3, 2, 2, 0, 0};
 
-double offerGameDrawMean();  // expected credits of one draw of bills
-double offerGameValue();     // expected pay of the offer game played at its best
-double doorLadderValue();    // expected pay of the door ladder
-double hydraValue();         // expected pay of the doors and hydra game
+double offerGameDrawMean(); // expected credits of one draw of bills
+double offerGameValue();    // expected pay of the offer game played at its best
+double doorLadderValue();   // expected pay of the door ladder
+double hydraValue();        // expected pay of the doors and hydra game
 
 // Expected pay of the board game that machine `id` starts; 0 for a machine without one.
 double bonusGameValue(int id);

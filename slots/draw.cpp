@@ -221,8 +221,8 @@ CELLS restCells(const MACHINE_DATA& machine) {
     return cells;
 }
 
-SPIN_CHOICES DRAW_SPIN(const MACHINE_DATA& machine, const DRAW_TABLES& tables, MODE_STATE& state,
-                       eng::Random& random, CELLS& cells) {
+SPIN_CHOICES DRAW_SPIN(const MACHINE_DATA& machine, const DRAW_TABLES& tables, MODE_STATE& state, eng::Random& random,
+                       CELLS& cells) {
     SPIN_CHOICES choices;
     Drawer drawer(machine, tables, state, random, choices);
     drawer.choose();

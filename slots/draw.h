@@ -15,10 +15,10 @@ namespace slots {
 // `CARGARSIMBOLOS` tables. Reels 1 to 3 have a row indexed by symbol id (0 for a symbol not on the reel);
 // reels 4 and 5 a packed row of the present symbols; SYMBOL_AT maps a row position to its symbol.
 struct DRAW_TABLES {
-    std::array<int, MAX_REELS> FRECUENCIA {};
-    std::array<int, MAX_REELS> N_SYMBOL {};
-    std::array<std::array<int, MAX_SYMBOLS>, MAX_REELS> RATE {};
-    std::array<std::array<int8_t, MAX_SYMBOLS>, MAX_REELS> SYMBOL_AT {};
+    std::array<int, MAX_REELS> FRECUENCIA{};
+    std::array<int, MAX_REELS> N_SYMBOL{};
+    std::array<std::array<int, MAX_SYMBOLS>, MAX_REELS> RATE{};
+    std::array<std::array<int8_t, MAX_SYMBOLS>, MAX_REELS> SYMBOL_AT{};
     int width = 0; // positions scanned per row: the machine's symbol count
 };
 
@@ -32,15 +32,15 @@ CELLS restCells(const MACHINE_DATA& machine);
 struct SPIN_CHOICES {
     bool CAEHUECO = false;
     int MODOHUECO = 1;
-    bool FORZADO = false;          // the forced outcome was drawn
-    bool FORZADO_JACKPOT = false;  // ... by the one-in-99,999 draw of a "JACKPOT" machine
-    std::array<int, 2> RANDOM_MOSTRAR {};
-    std::array<bool, MAX_REELS> DRAWN {}; // reels whose cells this spin drew; the others kept theirs
+    bool FORZADO = false;         // the forced outcome was drawn
+    bool FORZADO_JACKPOT = false; // ... by the one-in-99,999 draw of a "JACKPOT" machine
+    std::array<int, 2> RANDOM_MOSTRAR{};
+    std::array<bool, MAX_REELS> DRAWN{}; // reels whose cells this spin drew; the others kept theirs
 };
 
 // Draws one spin (a spin that is not a quick stop) into `cells`. Reads the mode state; on the last
 // "INCOGNITA" free spin it resets `MULTIPLICADOR_INCO`. Draws that find nothing drawable give a blank.
-SPIN_CHOICES DRAW_SPIN(const MACHINE_DATA& machine, const DRAW_TABLES& tables, MODE_STATE& state,
-                       eng::Random& random, CELLS& cells);
+SPIN_CHOICES DRAW_SPIN(const MACHINE_DATA& machine, const DRAW_TABLES& tables, MODE_STATE& state, eng::Random& random,
+                       CELLS& cells);
 
 } // namespace slots

@@ -10,8 +10,8 @@
 
 namespace slots {
 
-const std::array<float, BET_STEPS> CONVERSOR {0.2f, 0.4f, 0.8f, 1.5f, 2,    4,    8,    12,   18,    36,   72,
-                                              144,  200,  400,  600,  800, 1000, 1500, 2500, 4000, 6000, 10000};
+const std::array<float, BET_STEPS> CONVERSOR{0.2f, 0.4f, 0.8f, 1.5f, 2,   4,    8,    12,   18,   36,   72,
+                                             144,  200,  400,  600,  800, 1000, 1500, 2500, 4000, 6000, 10000};
 
 float SUMARPUNTOSTORNEO(int betStep, float credits) {
     return betStep >= 0 && betStep < BET_STEPS ? CONVERSOR[betStep] * credits : 0;
@@ -149,8 +149,10 @@ void Evaluator::countGroup(const SYMBOL& s) {
             L.GROUP_1NORMAL_CORRELATIVO_N += 1;
         }
     } else if (L.GROUP_1_CORRELATIVO) {
-        if (s.ID != L.GROUP_1NORMAL_CORRELATIVO_ID) L.GROUP_1NORMAL_CORRELATIVO = false;
-        else if (L.GROUP_1NORMAL_CORRELATIVO) L.GROUP_1NORMAL_CORRELATIVO_N += 1;
+        if (s.ID != L.GROUP_1NORMAL_CORRELATIVO_ID)
+            L.GROUP_1NORMAL_CORRELATIVO = false;
+        else if (L.GROUP_1NORMAL_CORRELATIVO)
+            L.GROUP_1NORMAL_CORRELATIVO_N += 1;
         L.GROUP_1 += 1;
     }
 }
@@ -195,14 +197,15 @@ void Evaluator::REVISAR_REEL(int id) {
 // ---- settling one line -----------------------------------------------------------------------------------
 
 void Evaluator::PREMIAR(int line, const std::array<int, 5>& S) {
-    L = LINE_COUNTERS {};
+    L = LINE_COUNTERS{};
     line_ = line;
     P = 0;
     K = 0;
     for (int r = 0; r < (five_ ? 5 : 3); ++r) REVISAR_REEL(S[r]);
     if (m_.N_REELS == 4 && S[3] != BLANK) L.MULTI_WILD *= m_.SYMBOLOS[S[3]].MULTIPLICADOR;
     if (m_.BONUS_for_3 && line <= 3)
-        rec_.TOTAL_BONUS += int(std::count_if(S.begin(), S.begin() + 3, [&](int id) { return isKind(id, KIND::BONUS); }));
+        rec_.TOTAL_BONUS +=
+            int(std::count_if(S.begin(), S.begin() + 3, [&](int id) { return isKind(id, KIND::BONUS); }));
     if (m_.FEATURE == MODE::COLOR) colourPays(S);
     anyCombination(S);
     if (L.BONUS > 0 && !m_.BONUS_for_3 && pay(m_.SYMBOLOS[L.ID_BONUS].PREMIOS, L.BONUS - 1) != 0)
@@ -220,8 +223,10 @@ void Evaluator::colourPays(const std::array<int, 5>& S) {
     if (S[0] == BLANK || S[1] == BLANK || S[2] == BLANK) return;
     const SYMBOL &a = m_.SYMBOLOS[S[0]], &b = m_.SYMBOLOS[S[1]], &c = m_.SYMBOLOS[S[2]];
     const bool sequence = a.COLOR == 1 && b.COLOR == 2 && c.COLOR == 3;
-    if (a.COLOR == b.COLOR && b.COLOR == c.COLOR && a.COLOR >= 1 && a.COLOR <= 3) P = 2, K = 2;
-    else if (sequence) P = 4, K = 2;
+    if (a.COLOR == b.COLOR && b.COLOR == c.COLOR && a.COLOR >= 1 && a.COLOR <= 3)
+        P = 2, K = 2;
+    else if (sequence)
+        P = 4, K = 2;
     if (a.ASOCIACION[0] && b.ASOCIACION[0] && c.ASOCIACION[0]) P = sequence ? 12.0f : 1.0f, K = 2;
     if (a.ASOCIACION[1] && b.ASOCIACION[1] && c.ASOCIACION[1]) P = sequence ? 200.0f : 16.0f, K = 2;
 }
@@ -263,8 +268,10 @@ void Evaluator::freeSpins() {
     if (f <= 0) return;
     const SYMBOL& s = m_.SYMBOLOS[L.ID_FREESPIN];
     if (f > int(s.PREMIOS.size())) return;
-    if (s.SINPREMIO != 0) GANAS_FREE(float(s.SINPREMIO));
-    else if (s.PREMIOS[f - 1] > 0) GANAS_FREE(s.PREMIOS[f - 1]);
+    if (s.SINPREMIO != 0)
+        GANAS_FREE(float(s.SINPREMIO));
+    else if (s.PREMIOS[f - 1] > 0)
+        GANAS_FREE(s.PREMIOS[f - 1]);
 }
 
 void Evaluator::wildTablePay(const SYMBOL& w, bool multiplierReel) {
@@ -295,7 +302,8 @@ bool Evaluator::wilds(const std::array<int, 5>& S) {
         return true;
     }
     const int tier = JACKPOT_TIER(in_.DENOM);
-    const std::optional<int64_t> value = JACKPOT_VALUE(in_.JACKPOT_1_BASE, in_.JACKPOT_1_INC, in_.JACKPOT_SECONDS, tier);
+    const std::optional<int64_t> value =
+        JACKPOT_VALUE(in_.JACKPOT_1_BASE, in_.JACKPOT_1_INC, in_.JACKPOT_SECONDS, tier);
     if (!value) { // no tier at this step, or no clock yet: the wild's own pay
         P = pay(w->PREMIOS, L.WILD - 1);
         return true;
@@ -347,8 +355,10 @@ void Evaluator::result(const std::array<int, 5>& S) {
     if (P > 0) {
         st_.C_RESPIN = 1;
         float credits = P;
-        if (m_.FEATURE == MODE::PROGRES) credits = streakFactor(st_.COMBINACIONES_SEGUIDAS++) * P, K = NO_LINE;
-        else if (!five_) K = NO_LINE;
+        if (m_.FEATURE == MODE::PROGRES)
+            credits = streakFactor(st_.COMBINACIONES_SEGUIDAS++) * P, K = NO_LINE;
+        else if (!five_)
+            K = NO_LINE;
         return GANAS_COINS(line_, credits, K);
     }
     if (L.SCATTER == 0) st_.COMBINACIONES_SEGUIDAS = 0;
@@ -358,9 +368,12 @@ void Evaluator::result(const std::array<int, 5>& S) {
     }
     if (m_.FEATURE != MODE::RESPIN) return;
     int reel = -1;
-    if (S[0] == S[1] && S[1] != S[2] && S[0] != BLANK) reel = 2;
-    else if (S[0] == S[2] && S[2] != S[1] && S[0] != BLANK) reel = 1;
-    else if (S[1] == S[2] && S[2] != S[0] && S[1] != BLANK) reel = 0;
+    if (S[0] == S[1] && S[1] != S[2] && S[0] != BLANK)
+        reel = 2;
+    else if (S[0] == S[2] && S[2] != S[1] && S[0] != BLANK)
+        reel = 1;
+    else if (S[1] == S[2] && S[2] != S[0] && S[1] != BLANK)
+        reel = 0;
     if (reel < 0) return;
     GANAS_RESPIN(reel);
     st_.C_RESPIN = 0;
@@ -399,7 +412,7 @@ void Evaluator::GANAS_RESPIN(int reel) {
 // ---- the spin --------------------------------------------------------------------------------------------
 
 void Evaluator::lines(const CELLS& cells) {
-    std::array<int, 5> S {};
+    std::array<int, 5> S{};
     for (int line = 1; line <= m_.N_LINES; ++line) {
         const LINE_ROWS rows = lineRows(m_.N_LINES, line);
         S.fill(BLANK);
@@ -420,8 +433,8 @@ void Evaluator::lines(const CELLS& cells) {
 }
 
 void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
-    std::array<int, MAX_SYMBOLS> N {}, R {};
-    std::array<bool, MAX_SYMBOLS> run {};
+    std::array<int, MAX_SYMBOLS> N{}, R{};
+    std::array<bool, MAX_SYMBOLS> run{};
     for (int i = 0; i < m_.N_SYMBOL; ++i) run[i] = m_.SYMBOLOS[i].MODO != KIND::SCATTER_GLOBAL;
     for (int a = 0; a < m_.N_REELS; ++a) {
         const std::array<int, 3>& reel = cells.RELS[a];
@@ -431,9 +444,12 @@ void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
                 shown += cell(id) == i;
                 wilds += isKind(cell(id), KIND::WILD) && cell(id) != i;
             }
-            if (m_.SYMBOLOS[i].MODO == KIND::SCATTER_GLOBAL) N[i] += shown;
-            else if (run[i] && shown + wilds > 0) N[i] += shown + wilds, R[i] = a + 1;
-            else run[i] = false;
+            if (m_.SYMBOLOS[i].MODO == KIND::SCATTER_GLOBAL)
+                N[i] += shown;
+            else if (run[i] && shown + wilds > 0)
+                N[i] += shown + wilds, R[i] = a + 1;
+            else
+                run[i] = false;
         }
     }
     auto record = [&](int id, float credits, int reach) {
@@ -468,10 +484,12 @@ void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
 
 void EVALUATE(const MACHINE_DATA& machine, const CELLS& cells, const EVAL_INPUT& input, MODE_STATE& state,
               SPIN_RECORDS& records) {
-    records = SPIN_RECORDS {};
+    records = SPIN_RECORDS{};
     Evaluator e(machine, input, state, records);
-    if (machine.isWays()) e.REVISAR_REEL_VERTICAL(cells);
-    else e.lines(cells);
+    if (machine.isWays())
+        e.REVISAR_REEL_VERTICAL(cells);
+    else
+        e.lines(cells);
 }
 
 } // namespace slots

@@ -19,11 +19,11 @@ extern const std::array<float, BET_STEPS> CONVERSOR;
 float SUMARPUNTOSTORNEO(int betStep, float credits);
 
 struct EVAL_INPUT {
-    int DENOM = 0;                          // bet step of the spin
-    bool STATISTICS = false;                // play-statistics mode: no tournament points for coins
+    int DENOM = 0;           // bet step of the spin
+    bool STATISTICS = false; // play-statistics mode: no tournament points for coins
     int64_t JACKPOT_1_BASE = 250000000;
     int64_t JACKPOT_1_INC = 127;
-    std::optional<int64_t> JACKPOT_SECONDS; // since the last win on the game clock; unset clock: none
+    std::optional<int64_t> JACKPOT_SECONDS;  // since the last win on the game clock; unset clock: none
     std::vector<std::string>* LOG = nullptr; // when set, the evaluation's log lines are appended here
 };
 
@@ -36,13 +36,13 @@ struct SPIN_RECORDS {
     int ID_SCATTER_GLOBAL = -1;
     int TOTAL_BONUS = 0;
     bool KING = false;
-    std::array<float, MAX_LINES + 1> LINES_PREMIADA {}; // by line number; entry 0 not used
-    std::array<int, MAX_SYMBOLS + MAX_LINES + 1> LINES_CONTINUA {}; // by line, or by symbol on 243 ways
-    std::array<int, MAX_SYMBOLS> SYMBOL_PREMIADA {};    // 243 ways: 1 = the symbol won
-    float PUNTOS_TORNEO = 0;   // points this spin earned
-    bool BONUS_START = false;  // machines 10, 11 and 13 hand over to their board (once per spin)
-    int RESPIN_REEL = -1;      // reel index 0 to 2 a respin was granted for
-    int JACKPOT_TIER = -1;     // won tier, paid in coins through the lobby
+    std::array<float, MAX_LINES + 1> LINES_PREMIADA{};             // by line number; entry 0 not used
+    std::array<int, MAX_SYMBOLS + MAX_LINES + 1> LINES_CONTINUA{}; // by line, or by symbol on 243 ways
+    std::array<int, MAX_SYMBOLS> SYMBOL_PREMIADA{};                // 243 ways: 1 = the symbol won
+    float PUNTOS_TORNEO = 0;                                       // points this spin earned
+    bool BONUS_START = false; // machines 10, 11 and 13 hand over to their board (once per spin)
+    int RESPIN_REEL = -1;     // reel index 0 to 2 a respin was granted for
+    int JACKPOT_TIER = -1;    // won tier, paid in coins through the lobby
     int64_t JACKPOT_COINS = 0;
 };
 

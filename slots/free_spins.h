@@ -11,13 +11,13 @@
 namespace slots {
 
 // `ARRAY_INCO`: the "INCOGNITA" ladder's multipliers by step.
-inline constexpr std::array<int, 6> ARRAY_INCO {1, 2, 4, 8, 12, 20};
+inline constexpr std::array<int, 6> ARRAY_INCO{1, 2, 4, 8, 12, 20};
 
 struct FREE_STEP {
-    float factor = 1;        // the spin's credits count this many times in the run
-    bool started = false;    // this spin started the run
+    float factor = 1;     // the spin's credits count this many times in the run
+    bool started = false; // this spin started the run
     bool retriggered = false;
-    bool over = false;       // the run has ended: pay its total (GIROSFREE is -1 again)
+    bool over = false; // the run has ended: pay its total (GIROSFREE is -1 again)
 };
 
 // One pass of the free-spin routine for a spin that won `spins` free spins (0 for none) during a run or that

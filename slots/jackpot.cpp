@@ -17,7 +17,7 @@ int JACKPOT_TIER(int betStep) {
 }
 
 std::optional<int64_t> JACKPOT_VALUE(int64_t base, int64_t increment, std::optional<int64_t> seconds, int tier) {
-    static constexpr std::array<int64_t, 4> FACTOR {1, 10, 100, 1000};
+    static constexpr std::array<int64_t, 4> FACTOR{1, 10, 100, 1000};
     if (!seconds || tier < 0 || tier > 3) return std::nullopt;
     const int64_t s = *seconds < 0 ? 0 : *seconds;
     constexpr int64_t MAX = std::numeric_limits<int64_t>::max();

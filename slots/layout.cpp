@@ -35,16 +35,22 @@ std::vector<Vec3> markers(std::initializer_list<float> ys) {
 }
 
 std::vector<Vec3> frames(bool wide) {
-    return {{-0.028f, -0.54f, 0}, {wide ? -6.124f : -6.125f, -3.602f, 0}, {wide ? 6.067f : 6.07f, -3.602f, 0},
+    return {{-0.028f, -0.54f, 0},
+            {wide ? -6.124f : -6.125f, -3.602f, 0},
+            {wide ? 6.067f : 6.07f, -3.602f, 0},
             {-0.028f, -6.584f, -0.9f}};
 }
 
-const std::vector<Vec3> SEPARATORS_3 {{-1.996f, -3.6f, 0}, {1.939f, -3.6f, 0}};
-const std::vector<Vec3> SEPARATORS_WIDE {{-3.173f, -3.6f, 0}, {0.307f, -3.6f, 0}, {4.152f, -3.594f, 0}};
+const std::vector<Vec3> SEPARATORS_3{{-1.996f, -3.6f, 0}, {1.939f, -3.6f, 0}};
+const std::vector<Vec3> SEPARATORS_WIDE{{-3.173f, -3.6f, 0}, {0.307f, -3.6f, 0}, {4.152f, -3.594f, 0}};
 
 MACHINE_LAYOUT threeReels(float y, float tilt, std::vector<Vec3> lines) {
-    return {row({-2.21f, 1.84f, 5.9f}, y, 0), scales({0.96f, 0.96f, 0.96f}), columns({tilt, 0, -tilt}),
-            std::move(lines), frames(false), SEPARATORS_3};
+    return {row({-2.21f, 1.84f, 5.9f}, y, 0),
+            scales({0.96f, 0.96f, 0.96f}),
+            columns({tilt, 0, -tilt}),
+            std::move(lines),
+            frames(false),
+            SEPARATORS_3};
 }
 
 } // namespace
@@ -57,16 +63,26 @@ MACHINE_LAYOUT layoutFor(int id) {
     case 10: return threeReels(0.75f, 4, markers({-3.15f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}));
     case 4: return threeReels(0.75f, 4, markers({-3.15f, -1.71f, -4.65f, HIDDEN, HIDDEN}));
     case 15:
-        return {row({-3.2f, 0.36f, 3.96f}, 0.59f, 0), scales({0.88f, 0.88f, 0.88f}), columns({8, 0, -8}),
-                markers({-3.328f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}), frames(true), SEPARATORS_WIDE};
+        return {row({-3.2f, 0.36f, 3.96f}, 0.59f, 0),
+                scales({0.88f, 0.88f, 0.88f}),
+                columns({8, 0, -8}),
+                markers({-3.328f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}),
+                frames(true),
+                SEPARATORS_WIDE};
     case 2:
-        return {row({-3.2f, 0.36f, 3.96f, 7.18f}, 0.59f, 0), scales({0.88f, 0.88f, 0.88f, 0.7f}),
-                columns({8, 0, -8, -12}), markers({-3.328f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}), frames(true),
+        return {row({-3.2f, 0.36f, 3.96f, 7.18f}, 0.59f, 0),
+                scales({0.88f, 0.88f, 0.88f, 0.7f}),
+                columns({8, 0, -8, -12}),
+                markers({-3.328f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}),
+                frames(true),
                 SEPARATORS_WIDE};
     case 5:
     case 9:
-        return {row({-2.56f, -0.353f, 1.862f, 4.079f, 6.318f}, 0.84f, -1), scales({1.02f, 1.02f, 1.02f, 1.02f, 1.02f}),
-                columns({0, 0, 0, 0, 0}), markers({HIDDEN, HIDDEN, HIDDEN, HIDDEN, HIDDEN}), frames(false),
+        return {row({-2.56f, -0.353f, 1.862f, 4.079f, 6.318f}, 0.84f, -1),
+                scales({1.02f, 1.02f, 1.02f, 1.02f, 1.02f}),
+                columns({0, 0, 0, 0, 0}),
+                markers({HIDDEN, HIDDEN, HIDDEN, HIDDEN, HIDDEN}),
+                frames(false),
                 row({-3.257f, -1.1f, 1.05f, 3.195f}, -3.579f, 1)};
     default: // 3, 7, 8, 12, 13, 14
         return threeReels(0.421f, 8, markers({-3.495f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}));

@@ -9,10 +9,10 @@ namespace slots {
 
 struct MACHINE_LAYOUT {
     std::vector<eng::Vec3> POS_REEL;
-    std::vector<eng::Vec3> ESC_REEL;     // uniform scales
-    std::vector<eng::Vec3> ROT_COLUMNA;  // Euler angles, degrees, about the vertical axis
-    std::vector<eng::Vec3> POS_LINE;     // the five payline markers; y -30 is out of view
-    std::vector<eng::Vec3> POS_MARCO;    // the four frames
+    std::vector<eng::Vec3> ESC_REEL;    // uniform scales
+    std::vector<eng::Vec3> ROT_COLUMNA; // Euler angles, degrees, about the vertical axis
+    std::vector<eng::Vec3> POS_LINE;    // the five payline markers; y -30 is out of view
+    std::vector<eng::Vec3> POS_MARCO;   // the four frames
     std::vector<eng::Vec3> POS_SEPARADOR;
 };
 

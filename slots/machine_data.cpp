@@ -16,27 +16,27 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 9> KIND_TEXTS {"NORMAL",         "WILD",  "SCATTER",
-                                                      "SCATTER_GLOBAL", "FREESPIN", "FREESPIN_WILD",
-                                                      "BONUS",          "GROUP_1", "GROUP_2"};
+constexpr std::array<std::string_view, 9> KIND_TEXTS{"NORMAL",        "WILD",  "SCATTER", "SCATTER_GLOBAL", "FREESPIN",
+                                                     "FREESPIN_WILD", "BONUS", "GROUP_1", "GROUP_2"};
 
 struct ModeName {
     std::string_view text;
     MODE mode;
 };
-constexpr std::array<ModeName, 8> MODE_TEXTS {{{"JACKPOT", MODE::JACKPOT},
-                                               {"INCOGNITA", MODE::INCOGNITA},
-                                               {"INCREMENTO", MODE::INCREMENTO},
-                                               {"MANTENER", MODE::MANTENER},
-                                               {"RESPIN", MODE::RESPIN},
-                                               {"PROGRES", MODE::PROGRES},
-                                               {"COLOR", MODE::COLOR},
-                                               {"DOBLE", MODE::DOBLE}}};
+constexpr std::array<ModeName, 8> MODE_TEXTS{{{"JACKPOT", MODE::JACKPOT},
+                                              {"INCOGNITA", MODE::INCOGNITA},
+                                              {"INCREMENTO", MODE::INCREMENTO},
+                                              {"MANTENER", MODE::MANTENER},
+                                              {"RESPIN", MODE::RESPIN},
+                                              {"PROGRES", MODE::PROGRES},
+                                              {"COLOR", MODE::COLOR},
+                                              {"DOBLE", MODE::DOBLE}}};
 
 // Reads fields of one JSON object under a path ("SYMBOLOS[3]."); keeps the first error.
 class Reader {
 public:
-    Reader(const json& object, std::string path, std::string& error) : obj_(object), path_(std::move(path)), error_(error) {}
+    Reader(const json& object, std::string path, std::string& error)
+        : obj_(object), path_(std::move(path)), error_(error) {}
 
     bool ok() const { return error_.empty(); }
     void fail(std::string_view field, std::string_view why) {
@@ -51,8 +51,10 @@ public:
         }
         return &*it;
     }
-    template <class T> void value(const char* key, T& out, bool required = false);
-    template <class T, size_t N> void fixed(const char* key, std::array<T, N>& out, size_t count, bool required);
+    template <class T>
+    void value(const char* key, T& out, bool required = false);
+    template <class T, size_t N>
+    void fixed(const char* key, std::array<T, N>& out, size_t count, bool required);
     void floats(const char* key, std::vector<float>& out, bool required);
     void colour(const char* key, COLOUR& out);
     void noOtherKeys() {
@@ -68,22 +70,32 @@ private:
     std::vector<std::string> used_;
 };
 
-template <class T> bool fits(const json& v) {
-    if constexpr (std::is_same_v<T, bool>) return v.is_boolean();
+template <class T>
+bool fits(const json& v) {
+    if constexpr (std::is_same_v<T, bool>)
+        return v.is_boolean();
     else if constexpr (std::is_same_v<T, int>)
         return v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
-    else if constexpr (std::is_same_v<T, float>) return v.is_number() && std::isfinite(v.get<double>());
-    else return v.is_string();
+    else if constexpr (std::is_same_v<T, float>)
+        return v.is_number() && std::isfinite(v.get<double>());
+    else
+        return v.is_string();
 }
 
-template <class T> constexpr std::string_view typeName() {
-    if constexpr (std::is_same_v<T, bool>) return "not true or false";
-    else if constexpr (std::is_same_v<T, int>) return "not a whole number";
-    else if constexpr (std::is_same_v<T, float>) return "not a number";
-    else return "not a text";
+template <class T>
+constexpr std::string_view typeName() {
+    if constexpr (std::is_same_v<T, bool>)
+        return "not true or false";
+    else if constexpr (std::is_same_v<T, int>)
+        return "not a whole number";
+    else if constexpr (std::is_same_v<T, float>)
+        return "not a number";
+    else
+        return "not a text";
 }
 
-template <class T> void Reader::value(const char* key, T& out, bool required) {
+template <class T>
+void Reader::value(const char* key, T& out, bool required) {
     const json* v = find(key, required);
     if (!v) return;
     if (!fits<T>(*v)) return fail(key, typeName<T>());
@@ -94,8 +106,7 @@ template <class T, size_t N>
 void Reader::fixed(const char* key, std::array<T, N>& out, size_t count, bool required) {
     const json* v = find(key, required);
     if (!v) return;
-    if (!v->is_array() || v->size() != count)
-        return fail(key, "needs " + std::to_string(count) + " entries");
+    if (!v->is_array() || v->size() != count) return fail(key, "needs " + std::to_string(count) + " entries");
     for (size_t i = 0; i < count; ++i) {
         if (!fits<T>((*v)[i])) return fail(std::string(key) + "[" + std::to_string(i) + "]", typeName<T>());
         out[i] = (*v)[i].template get<T>();
@@ -114,7 +125,7 @@ void Reader::floats(const char* key, std::vector<float>& out, bool required) {
 }
 
 void Reader::colour(const char* key, COLOUR& out) {
-    std::array<float, 4> c {out.r, out.g, out.b, out.a};
+    std::array<float, 4> c{out.r, out.g, out.b, out.a};
     fixed(key, c, 4, false);
     out = {c[0], c[1], c[2], c[3]};
 }
@@ -214,7 +225,8 @@ void readLists(Reader& r, MACHINE_DATA& m, std::string& error) {
         readSymbol((*symbols)[i], int(i), m.N_REELS, m.SYMBOLOS[i], error);
     if (groups && !groups->is_array()) return r.fail("GRUPOS", "not a list");
     if (groups) m.GRUPOS.resize(groups->size());
-    for (size_t i = 0; groups && i < groups->size() && error.empty(); ++i) readGroup((*groups)[i], int(i), m.GRUPOS[i], error);
+    for (size_t i = 0; groups && i < groups->size() && error.empty(); ++i)
+        readGroup((*groups)[i], int(i), m.GRUPOS[i], error);
 }
 
 // ---- the record check -------------------------------------------------------------------------------------
@@ -240,7 +252,8 @@ bool idList(std::string_view text, int lo, int hi, std::vector<int>& out) {
         size_t end = text.find('-', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view part = text.substr(start, end - start);
-        if (part.empty() || part.size() > 6 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (part.empty() || part.size() > 6 ||
+            !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return false;
         int v = std::stoi(std::string(part));
         if (v < lo || v > hi) return false;
@@ -257,14 +270,16 @@ void checkShape(Check& c) {
                              ((m.N_LINES == 20 || m.N_LINES == WAYS_243) && m.N_REELS == 5);
     c.that(lineCountOk, "N_LINES", "1 to 9 on three or four reels, 20 or 243 on five");
     c.that(m.N_SYMBOL == int(m.SYMBOLOS.size()) && m.N_SYMBOL >= 1, "N_SYMBOL", "not the length of SYMBOLOS");
-    c.that(std::find(m.MI_DENOM.begin(), m.MI_DENOM.end(), false) != m.MI_DENOM.end(), "MI_DENOM", "offers no bet step");
+    c.that(std::find(m.MI_DENOM.begin(), m.MI_DENOM.end(), false) != m.MI_DENOM.end(), "MI_DENOM",
+           "offers no bet step");
     c.that(m.HUECO >= 0 && m.HUECO <= 100, "HUECO", "not a percentage");
     c.that(m.LIMITFREESPIN >= 1, "LIMITFREESPIN", "below 1");
     c.that(m.BONUS_PORCENTAJE >= 0 && m.BONUS_PORCENTAJE <= 100, "BONUS_PORCENTAJE", "not a percentage");
     c.that(m.ANY_COM_WIN >= 0 && m.WIN_ASOCIACION[0] >= 0 && m.WIN_ASOCIACION[1] >= 0, "ANY_COM_WIN", "negative pay");
     // Five reels have only the digital fill; the multiplier reel only the drum fill.
     c.that(m.N_REELS != 5 || m.isDigital(), "TIPO_REEL", "five-reel machines have digital reels");
-    c.that(m.N_REELS != 4 || (!m.isDigital() && m.N_LINES != 5), "TIPO_REEL", "the four-reel machine has drums and not 5 lines");
+    c.that(m.N_REELS != 4 || (!m.isDigital() && m.N_LINES != 5), "TIPO_REEL",
+           "the four-reel machine has drums and not 5 lines");
     std::vector<int> ids;
     c.that(idList(m.SONIDOS_SPIN, 0, 21, ids), "SONIDOS_SPIN", "not spin-loop ids 0 to 21 joined by \"-\"");
     if (m.N_REELS != 5 && c.error.empty()) {
@@ -306,15 +321,19 @@ void checkSymbol(Check& c, const SYMBOL& s, int id) {
     const MACHINE_DATA& m = c.m;
     c.that(s.ID == id, symbolField(id, "ID"), "not its index");
     for (int r = 0; r < m.N_REELS; ++r)
-        c.that(s.FRECUENCIA[r] >= 0 && s.FRECUENCIA[r] <= 1000000, symbolField(id, "FRECUENCIA"), "weight not 0 to 1,000,000");
+        c.that(s.FRECUENCIA[r] >= 0 && s.FRECUENCIA[r] <= 1000000, symbolField(id, "FRECUENCIA"),
+               "weight not 0 to 1,000,000");
     c.that(noNegative(s.PREMIOS), symbolField(id, "PREMIOS"), "negative pay");
     c.that(noNegative(s.LINEAPREMIOS), symbolField(id, "LINEAPREMIOS"), "negative pay");
-    c.that(s.LINEAPREMIOS.empty() || int(s.LINEAPREMIOS.size()) >= m.N_LINES, symbolField(id, "LINEAPREMIOS"), "fewer entries than lines");
+    c.that(s.LINEAPREMIOS.empty() || int(s.LINEAPREMIOS.size()) >= m.N_LINES, symbolField(id, "LINEAPREMIOS"),
+           "fewer entries than lines");
     c.that(s.MULTIPLICADOR >= 0 && s.SINPREMIO >= 0, symbolField(id, "MULTIPLICADOR"), "negative");
     const bool wild = s.MODO == KIND::WILD || s.MODO == KIND::FREESPIN_WILD;
     c.that(!wild || s.MULTIPLICADOR >= 1, symbolField(id, "MULTIPLICADOR"), "a wild multiplies by at least 1");
-    c.that(m.N_REELS != 4 || id < 6 || s.MULTIPLICADOR >= 1, symbolField(id, "MULTIPLICADOR"), "a multiplier-reel factor is at least 1");
-    c.that(m.FEATURE != MODE::COLOR || (s.COLOR >= 1 && s.COLOR <= 3), symbolField(id, "COLOR"), "colour class not 1, 2 or 3");
+    c.that(m.N_REELS != 4 || id < 6 || s.MULTIPLICADOR >= 1, symbolField(id, "MULTIPLICADOR"),
+           "a multiplier-reel factor is at least 1");
+    c.that(m.FEATURE != MODE::COLOR || (s.COLOR >= 1 && s.COLOR <= 3), symbolField(id, "COLOR"),
+           "colour class not 1, 2 or 3");
     c.that(s.SONIDO >= 0 && s.SONIDO <= 77, symbolField(id, "SONIDO"), "not a sound effect id");
     c.that(s.SILUETA >= 0, symbolField(id, "SILUETA"), "negative");
     c.that(s.MODO != KIND::GROUP_1 || !m.GRUPOS.empty(), symbolField(id, "MODO"), "GROUP_1 without a group");
@@ -330,25 +349,28 @@ void checkReels(Check& c) {
         c.that(!s.OCULTO_IN_BONUS || hiddenRun, symbolField(s.ID, "OCULTO_IN_BONUS"), "hidden symbols must come first");
         hiddenRun = hiddenRun && s.OCULTO_IN_BONUS;
         for (int r = 0; r < m.N_REELS; ++r)
-            c.that((m.N_REELS == 4 && r == 3) || !s.OCULTO_IN_BONUS || s.APARECE[r] || s.FRECUENCIA[r] == 0, symbolField(s.ID, "APARECE"),
-                   "a hidden symbol with weight must be on the reel");
+            c.that((m.N_REELS == 4 && r == 3) || !s.OCULTO_IN_BONUS || s.APARECE[r] || s.FRECUENCIA[r] == 0,
+                   symbolField(s.ID, "APARECE"), "a hidden symbol with weight must be on the reel");
     }
     for (int r = 3; r < m.N_REELS && m.N_REELS == 5; ++r) {
         int last = -1;
         for (const SYMBOL& s : m.SYMBOLOS)
             if (s.APARECE[r]) last = s.ID;
         for (int id = 0; id <= last; ++id)
-            c.that(m.SYMBOLOS[id].APARECE[r], symbolField(id, "APARECE"), "gap before the last symbol of reel " + std::to_string(r + 1));
+            c.that(m.SYMBOLOS[id].APARECE[r], symbolField(id, "APARECE"),
+                   "gap before the last symbol of reel " + std::to_string(r + 1));
     }
     if (m.N_REELS == 4) {
         c.that(m.N_SYMBOL > 6, "N_SYMBOL", "the multiplier reel needs symbols from 6 on");
         for (const SYMBOL& s : m.SYMBOLOS)
-            c.that(s.APARECE[3] == (s.ID >= 6), symbolField(s.ID, "APARECE"), "reel 4 carries exactly the symbols from 6 on");
+            c.that(s.APARECE[3] == (s.ID >= 6), symbolField(s.ID, "APARECE"),
+                   "reel 4 carries exactly the symbols from 6 on");
     }
     if (m.FEATURE == MODE::INCOGNITA)
         c.that(m.N_SYMBOL >= 8, "N_SYMBOL", "the \"INCOGNITA\" ladder shows symbols 6 and 7");
     if (m.isWays())
-        c.that(m.N_SYMBOL > 12 && m.SYMBOLOS[12].MODO == KIND::WILD, symbolField(12, "MODO"), "symbol 12 is the wild of 243 ways");
+        c.that(m.N_SYMBOL > 12 && m.SYMBOLOS[12].MODO == KIND::WILD, symbolField(12, "MODO"),
+               "symbol 12 is the wild of 243 ways");
 }
 
 // Each reel must be able to draw a symbol that is not one-per-reel, in paid and in free spins.
@@ -362,7 +384,8 @@ void checkDrawable(Check& c) {
             paid = true;
             free = free || !s.OCULTO_IN_BONUS;
         }
-        c.that(paid && free, "SYMBOLOS", "reel " + std::to_string(r + 1) + " has no drawable symbol that is not one-per-reel");
+        c.that(paid && free, "SYMBOLOS",
+               "reel " + std::to_string(r + 1) + " has no drawable symbol that is not one-per-reel");
     }
 }
 
@@ -391,7 +414,7 @@ void computeRATE_FREE(MACHINE_DATA& machine) {
 }
 
 std::string checkMachine(const MACHINE_DATA& m) {
-    Check c {m, {}};
+    Check c{m, {}};
     checkShape(c);
     checkReelStyle(c);
     for (int id = 0; id < int(m.SYMBOLOS.size()) && c.error.empty(); ++id) checkSymbol(c, m.SYMBOLOS[id], id);
@@ -427,7 +450,7 @@ MachineLoad loadMachine(std::string_view text) {
 MachineSet loadBuiltInMachines() {
     MachineSet set;
     set.machines.resize(MACHINE_COUNT);
-    std::array<bool, MACHINE_COUNT> seen {};
+    std::array<bool, MACHINE_COUNT> seen{};
     for (int i = 0; i < EMBEDDED_MACHINE_FILE_COUNT; ++i) {
         MachineLoad load = loadMachine(EMBEDDED_MACHINE_FILES[i]);
         if (!load.ok) return set.error = load.error, set;

@@ -37,19 +37,19 @@ using COLOUR = eng::Color;
 // How a machine's reels look and turn. The defaults are the plain style a machine file without "REEL_STYLE"
 // gets.
 struct MACHINE_REEL_STYLE {
-    float VELOCIDAD_STATIC = 0.5f;         // drum faces per tick; divides one face, so a drum stops square on it
-    COLOUR color1 {0.55f, 0.55f, 0.6f, 1}; // the glow pulses from this to the machine's COLOR_REEL_EMOCION
-    COLOUR color_DEFECTO;                  // background without glow
-    bool EMOCION = true;                   // the anticipation glow lights the background
-    bool CRISTAL_ALTO = false;             // glass and frame of the taller three-reel cabinets
+    float VELOCIDAD_STATIC = 0.5f;        // drum faces per tick; divides one face, so a drum stops square on it
+    COLOUR color1{0.55f, 0.55f, 0.6f, 1}; // the glow pulses from this to the machine's COLOR_REEL_EMOCION
+    COLOUR color_DEFECTO;                 // background without glow
+    bool EMOCION = true;                  // the anticipation glow lights the background
+    bool CRISTAL_ALTO = false;            // glass and frame of the taller three-reel cabinets
 };
 
 struct SYMBOL {
     std::string NOMBRE;
     int ID = 0;
     int SILUETA = 0;
-    std::array<int, MAX_REELS> FRECUENCIA {};  // weight per reel; entries past N_REELS stay 0
-    std::array<bool, MAX_REELS> APARECE {};    // on that reel at all
+    std::array<int, MAX_REELS> FRECUENCIA{}; // weight per reel; entries past N_REELS stay 0
+    std::array<bool, MAX_REELS> APARECE{};   // on that reel at all
     bool OCULTO_IN_BONUS = false;
     int SINPREMIO = 0;
     bool APARECE_ONE_FOR_REEL = false;
@@ -59,7 +59,7 @@ struct SYMBOL {
     bool MULTIPLICADOR_FIJO = false;
     std::vector<float> PREMIOS;
     std::vector<float> LINEAPREMIOS;
-    std::array<bool, 2> ASOCIACION {};
+    std::array<bool, 2> ASOCIACION{};
     int COLOR = 0;
     int SONIDO = 0;
     int ORDENPAY = 0;
@@ -80,14 +80,14 @@ struct MACHINE_DATA {
     int N_LINES = 1;
     int N_SYMBOL = 0;
     REEL_KIND TIPO_REEL = REEL_KIND::DRUM;  // the reel template's kind, the same on every reel
-    std::array<bool, BET_STEPS> MI_DENOM {}; // true = step not offered
+    std::array<bool, BET_STEPS> MI_DENOM{}; // true = step not offered
     std::string TIPO_FREESPIN;
-    MODE FEATURE = MODE::PLAIN;             // TIPO_FREESPIN read once
+    MODE FEATURE = MODE::PLAIN; // TIPO_FREESPIN read once
     int LIMITFREESPIN = 1;
     int HUECO = 0;
     float ANY_COM_WIN = 0;
-    std::array<float, 2> WIN_ASOCIACION {};
-    std::array<int, MAX_REELS> RATE_FREE {};
+    std::array<float, 2> WIN_ASOCIACION{};
+    std::array<int, MAX_REELS> RATE_FREE{};
     COLOUR COLOR_TORNEO, COLOR_LINEPAY, COLOR_BOTONERA, COLOR_TEXTOS_BOTONERA, COLOR_REEL_EMOCION;
     MACHINE_REEL_STYLE REEL_STYLE;
     float BONUS_PORCENTAJE = 0;

@@ -8,18 +8,18 @@
 namespace slots {
 
 // Payline n of the twenty-line table at index n - 1.
-inline constexpr std::array<std::string_view, 20> LINES_20 {
+inline constexpr std::array<std::string_view, 20> LINES_20{
     "1-1-1-1-1", "0-0-0-0-0", "2-2-2-2-2", "0-1-2-1-0", "2-1-0-1-2", "0-0-1-2-2", "2-2-1-0-0",
     "1-0-1-2-1", "1-2-1-0-1", "0-1-1-1-2", "2-1-1-1-0", "1-0-0-1-2", "1-2-2-1-0", "1-1-0-1-2",
     "1-1-2-1-0", "0-0-1-2-1", "2-2-1-0-1", "1-0-1-2-2", "1-2-1-0-0", "0-0-0-1-2"};
 
 // Payline n of the nine-line table at index n - 1; a machine with N lines plays lines 1 to N.
-inline constexpr std::array<std::string_view, 9> LINES_9 {"1-1-1", "0-0-0", "2-2-2", "0-1-2", "2-1-0",
+inline constexpr std::array<std::string_view, 9> LINES_9{"1-1-1", "0-0-0", "2-2-2", "0-1-2", "2-1-0",
                                                          "1-0-1", "1-2-1", "0-1-0", "2-1-2"};
 
 // Rows of one payline, reel 1 first; reels past the code's length read -1.
 struct LINE_ROWS {
-    std::array<int8_t, 5> row {-1, -1, -1, -1, -1};
+    std::array<int8_t, 5> row{-1, -1, -1, -1, -1};
 };
 
 constexpr LINE_ROWS decodeLine(std::string_view code) {

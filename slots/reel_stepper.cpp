@@ -103,8 +103,7 @@ void REEL_STEPPER::SETUP(REEL_KIND kind, int reel, float velocidad, float factor
     // At rest: drum tiles 3, 2, 1, 0 at 2 faces below the middle row, in it, 2 and 4 faces above it (tile 3 is
     // recycled first, on the second face); strip tiles 0, 1, 2 in the bottom, middle and top rows, 3 above.
     POSICION = kind == REEL_KIND::DRUM ? 3 : -2;
-    for (int k = 0; k < 4; ++k)
-        tiles.place[k] = kind == REEL_KIND::DRUM ? -(8 + 2 * k) * FACE : (k - 1) * SYMBOL;
+    for (int k = 0; k < 4; ++k) tiles.place[k] = kind == REEL_KIND::DRUM ? -(8 + 2 * k) * FACE : (k - 1) * SYMBOL;
 }
 
 void REEL_STEPPER::CARGARPREVIASYMBOL(int id, eng::Random& random, const REEL_WEIGHTS& weights) {
@@ -247,7 +246,7 @@ int REEL_STEPPER::tileInRow(int row) const {
 }
 
 std::array<int, 3> REEL_STEPPER::rows() const {
-    std::array<int, 3> out {};
+    std::array<int, 3> out{};
     for (int r = 0; r < 3; ++r) {
         const int t = tileInRow(r);
         out[r] = t < 0 ? BLANK : tiles.symbol[t];

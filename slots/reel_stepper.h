@@ -59,8 +59,8 @@ inline int SPRITE_STOP_COUNT(int reel) { return 20 + 10 * reel; }
 // own unit; its offset from the middle row is place + shift, the shift being how far the drum or column has
 // moved. Recycling moves a tile a whole period on.
 struct TILE_RING {
-    std::array<int, 4> symbol {BLANK, BLANK, BLANK, BLANK};
-    std::array<int64_t, 4> place {};
+    std::array<int, 4> symbol{BLANK, BLANK, BLANK, BLANK};
+    std::array<int64_t, 4> place{};
 
     // The tile whose offset is within `tolerance` of `offset`, -1 when none (a gap).
     int at(int64_t shift, int64_t offset, int64_t tolerance) const;
@@ -113,16 +113,16 @@ public:
     int tileInRow(int row) const;
 
     REEL_KIND KIND = REEL_KIND::DRUM;
-    std::array<int, 3> TARGETS {BLANK, BLANK, BLANK};
+    std::array<int, 3> TARGETS{BLANK, BLANK, BLANK};
     int RATEINICIAL = 0;
-    int POSICION = 3;          // next tile to recycle: drum 3, 2, 1, 0, ...; strip 0, 1, 2, 3, ...
+    int POSICION = 3; // next tile to recycle: drum 3, 2, 1, 0, ...; strip 0, 1, 2, 3, ...
     int pulsacion_Static = 2;
-    int64_t VELOCIDAD = 50;    // drum: hundredths of a face per tick
+    int64_t VELOCIDAD = 50;     // drum: hundredths of a face per tick
     int64_t TEMP_X = 12 * FACE; // drum angle in hundredths of a face (x rotation = TEMP_X / 100 x 22.5 degrees)
-    int64_t resta = 12;        // drum: the next face boundary, in faces
-    int pulses = 0;            // strip: pulses of this spin
-    int64_t moved = 0;         // strip: pulses moved since set-up
-    TILE_RING tiles;           // drum: places in hundredths of a face; strip: in pulses
+    int64_t resta = 12;         // drum: the next face boundary, in faces
+    int pulses = 0;             // strip: pulses of this spin
+    int64_t moved = 0;          // strip: pulses moved since set-up
+    TILE_RING tiles;            // drum: places in hundredths of a face; strip: in pulses
 
     // How far the tiles are shifted from their places (see TILE_RING).
     int64_t shift() const { return KIND == REEL_KIND::DRUM ? TEMP_X : -moved; }
@@ -137,7 +137,7 @@ private:
     int parityOfLanding() const { return TARGETS[1] == BLANK ? 1 : 0; }
 
     bool bottomPending = true, topPending = true; // drum, blank middle
-    int nextTarget = 2;                          // strip: 2 bottom, 1 middle, 0 top, -1 done
+    int nextTarget = 2;                           // strip: 2 bottom, 1 middle, 0 top, -1 done
 };
 
 // The sprite strip of `REEL_CS1`: one target in the middle row, steps of half a symbol (2 units), a stop at

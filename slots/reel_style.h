@@ -33,6 +33,6 @@ struct SPRITE_REEL_STYLE {
     float LAPSUS_STATIC = 0.01f;
     float ALTURA = -6.0f;
 };
-inline constexpr SPRITE_REEL_STYLE SPRITE_STYLE {};
+inline constexpr SPRITE_REEL_STYLE SPRITE_STYLE{};
 
 } // namespace slots

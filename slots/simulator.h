@@ -12,12 +12,12 @@
 namespace slots {
 
 struct SIM_FIGURES {
-    int64_t spins = 0;        // paid spins
-    double credits = 0;       // won in credits (the bet is one credit), free spins and bonus games included
-    int64_t hits = 0;         // paid spins that returned anything
-    int64_t freeStarts = 0;   // paid spins that started free spins or a respin
-    int64_t bonusStarts = 0;  // paid spins whose play started a board game
-    double maxWin = 0;        // largest return of one paid spin, in credits
+    int64_t spins = 0;       // paid spins
+    double credits = 0;      // won in credits (the bet is one credit), free spins and bonus games included
+    int64_t hits = 0;        // paid spins that returned anything
+    int64_t freeStarts = 0;  // paid spins that started free spins or a respin
+    int64_t bonusStarts = 0; // paid spins whose play started a board game
+    double maxWin = 0;       // largest return of one paid spin, in credits
 
     void add(const SIM_FIGURES& other);
     double rtp() const { return spins ? credits / double(spins) : 0; }

@@ -9,21 +9,21 @@ constexpr int BLANK = -1;
 
 // `RELS_1`..`RELS_5`: top, middle, bottom cell of each reel; BLANK = the gap between two symbols.
 struct CELLS {
-    std::array<std::array<int, 3>, 5> RELS {{{BLANK, BLANK, BLANK},
-                                             {BLANK, BLANK, BLANK},
-                                             {BLANK, BLANK, BLANK},
-                                             {BLANK, BLANK, BLANK},
-                                             {BLANK, BLANK, BLANK}}};
+    std::array<std::array<int, 3>, 5> RELS{{{BLANK, BLANK, BLANK},
+                                            {BLANK, BLANK, BLANK},
+                                            {BLANK, BLANK, BLANK},
+                                            {BLANK, BLANK, BLANK},
+                                            {BLANK, BLANK, BLANK}}};
 };
 
 struct MODE_STATE {
-    int GIROSFREE = -1;               // free spins left, -1 outside a run
-    int JUGADOSFREE = 0;              // spins of the run counted so far
-    int MULTIPLICADOR_INCO = 0;       // "INCOGNITA" ladder step
-    std::array<bool, 3> RESPIN {};    // reels 1 to 3 a pending respin spins again
-    bool RESPIN_BOOL = false;         // a respin is pending
-    int C_RESPIN = 1;                 // 0 right after a respin was granted
-    int COMBINACIONES_SEGUIDAS = 0;   // "PROGRES" win streak
+    int GIROSFREE = -1;             // free spins left, -1 outside a run
+    int JUGADOSFREE = 0;            // spins of the run counted so far
+    int MULTIPLICADOR_INCO = 0;     // "INCOGNITA" ladder step
+    std::array<bool, 3> RESPIN{};   // reels 1 to 3 a pending respin spins again
+    bool RESPIN_BOOL = false;       // a respin is pending
+    int C_RESPIN = 1;               // 0 right after a respin was granted
+    int COMBINACIONES_SEGUIDAS = 0; // "PROGRES" win streak
 };
 
 } // namespace slots

@@ -82,5 +82,4 @@ bool applyWeights(MACHINE_DATA& machine, std::string_view text) {
     return true;
 }
 
-
 } // namespace slots

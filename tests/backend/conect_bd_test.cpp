@@ -19,16 +19,14 @@ using testing_profile::snapshot;
 
 constexpr const char* SEAM_SKIPPED = "session routine not built yet: skipped";
 
-CONECT_BD& buildServer(testing_world::TestWorld& tw)
-{
+CONECT_BD& buildServer(testing_world::TestWorld& tw) {
     tw.world.build([&] { scenes::buildServerObjects(tw.world); });
     CONECT_BD* link = tw.world.findComponent<CONECT_BD>("SERVER");
     EXPECT_NE(link, nullptr) << "no component CONECT_BD on \"SERVER\"";
     return *link;
 }
 
-TEST(ConectBdCreation, FirstRunWipesStrayKeysAndWritesTheFirstRunProfile)
-{
+TEST(ConectBdCreation, FirstRunWipesStrayKeysAndWritesTheFirstRunProfile) {
     testing_world::TestWorld tw(7);
     tw.platform.answers.systemLanguage = "Spanish";
     tw.store.setInt("STRAY", 1);
@@ -46,8 +44,7 @@ TEST(ConectBdCreation, FirstRunWipesStrayKeysAndWritesTheFirstRunProfile)
     EXPECT_TRUE(log.contains(SEAM_SKIPPED));
 }
 
-TEST(ConectBdCreation, SetsTheDeviceWishesAndTakesTheSettings)
-{
+TEST(ConectBdCreation, SetsTheDeviceWishesAndTakesTheSettings) {
     testing_world::TestWorld tw;
     eng::Settings settings;
     settings.backendUrl = "http://127.0.0.1:9999/app/quorvale/";
@@ -67,8 +64,7 @@ TEST(ConectBdCreation, SetsTheDeviceWishesAndTakesTheSettings)
     EXPECT_FALSE(log.contains(settings.backendPassword));
 }
 
-TEST(ConectBdCreation, OlderProfileIsUpgradedAndCurrentOneOnlyGetsTheClock)
-{
+TEST(ConectBdCreation, OlderProfileIsUpgradedAndCurrentOneOnlyGetsTheClock) {
     const std::string deviceClock = "string=2026-03-07 16:05:09"; // the test world's device clock
     const struct {
         const char* name;
@@ -76,8 +72,13 @@ TEST(ConectBdCreation, OlderProfileIsUpgradedAndCurrentOneOnlyGetsTheClock)
         ProfileStart result;
         testing_profile::Snapshot changed;
     } cases[] = {
-        {"older", false, ProfileStart::Upgraded,
-         {{"VERSION_2", "bool=true"}, {"INVITAR", "int=0"}, {"ANUNCIOS", "int=0"}, {"TUTO", "int=3"},
+        {"older",
+         false,
+         ProfileStart::Upgraded,
+         {{"VERSION_2", "bool=true"},
+          {"INVITAR", "int=0"},
+          {"ANUNCIOS", "int=0"},
+          {"TUTO", "int=3"},
           {"HOY_TIME", deviceClock}}},
         {"current", true, ProfileStart::Current, {{"HOY_TIME", deviceClock}}},
     };
@@ -86,8 +87,7 @@ TEST(ConectBdCreation, OlderProfileIsUpgradedAndCurrentOneOnlyGetsTheClock)
         testing_world::TestWorld tw;
         testing_profile::writePlayedProfile(tw.store);
         tw.store.setString("HOY_TIME", "3/1/2026 9:00:00 AM");
-        if (c.hasVersion)
-            tw.store.setBool("VERSION_2", true);
+        if (c.hasVersion) tw.store.setBool("VERSION_2", true);
         const auto before = snapshot(tw.store);
 
         CONECT_BD& link = buildServer(tw);
@@ -97,10 +97,9 @@ TEST(ConectBdCreation, OlderProfileIsUpgradedAndCurrentOneOnlyGetsTheClock)
     }
 }
 
-TEST(ConectBdCreation, DeviceClockWithoutADateLeavesTheServerClockUnset)
-{
+TEST(ConectBdCreation, DeviceClockWithoutADateLeavesTheServerClockUnset) {
     testing_world::TestWorld tw;
-    tw.world.services().deviceClock = [] { return eng::CivilTime {2026, 2, 30, 12, 0, 0}; };
+    tw.world.services().deviceClock = [] { return eng::CivilTime{2026, 2, 30, 12, 0, 0}; };
     tw.store.setInt("SESION", 3);
     tw.store.setBool("VERSION_2", true);
     tw.store.setString("HOY_TIME", "3/1/2026 9:00:00 AM");
@@ -112,8 +111,7 @@ TEST(ConectBdCreation, DeviceClockWithoutADateLeavesTheServerClockUnset)
     EXPECT_TRUE(log.contains("device clock gave no date"));
 }
 
-TEST(ConectBdCreation, FailingStoreStopsStartUpWithoutWiping)
-{
+TEST(ConectBdCreation, FailingStoreStopsStartUpWithoutWiping) {
     testing_world::TestWorld tw;
     testing_profile::writePlayedProfile(tw.store);
     tw.store.deleteKey("SESION"); // a damaged file may answer "missing" for "SESION"

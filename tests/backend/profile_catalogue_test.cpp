@@ -3,6 +3,7 @@
 // Also the statistics reset, the language table and the clamped reads of table indexes.
 #include "backend/country_codes.h"
 #include "backend/profile_catalogue.h"
+#include "economy/index_keys.h"
 #include "engine/log.h"
 #include "engine/memory_store.h"
 #include "tests/support/profile_checks.h"
@@ -22,13 +23,12 @@ using backend::ProfileStart;
 using eng::StoreKind;
 
 const economy::DateTime DEVICE_NOW = economy::makeDateTime({2026, 3, 7, 16, 5, 9}).value();
-const backend::DeviceFacts DEVICE {"device-42", "Spanish"};
+const backend::DeviceFacts DEVICE{"device-42", "Spanish"};
 
 using testing_profile::changes;
 using testing_profile::snapshot;
 
-TEST(FirstRunProfile, WipesStrayKeysAndWritesEveryFirstRunValue)
-{
+TEST(FirstRunProfile, WipesStrayKeysAndWritesEveryFirstRunValue) {
     eng::MemoryStore store;
     store.setInt("STRAY", 1);
     store.setLong("BALANCE", 5);
@@ -44,8 +44,7 @@ TEST(FirstRunProfile, WipesStrayKeysAndWritesEveryFirstRunValue)
     EXPECT_EQ(store.failures(), 0);
 }
 
-TEST(FirstRunProfile, AvatarCoversTwoToTwentyNineAndNothingElse)
-{
+TEST(FirstRunProfile, AvatarCoversTwoToTwentyNineAndNothingElse) {
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 400; ++seed) {
         eng::MemoryStore store;
@@ -58,17 +57,15 @@ TEST(FirstRunProfile, AvatarCoversTwoToTwentyNineAndNothingElse)
     EXPECT_EQ(seen.size(), 28u);
 }
 
-TEST(FirstRunProfile, DoesNothingWhenASessionExists)
-{
+TEST(FirstRunProfile, DoesNothingWhenASessionExists) {
     eng::MemoryStore store;
     store.setInt("SESION", 1);
     eng::Random random(1);
     backend::CREAR_PREFPLAYER(store, random, DEVICE);
-    EXPECT_EQ(store.keys(), std::vector<std::string> {"SESION"});
+    EXPECT_EQ(store.keys(), std::vector<std::string>{"SESION"});
 }
 
-TEST(ProfileStartTest, OlderAndCurrentProfilesChangeOnlyTheirKeys)
-{
+TEST(ProfileStartTest, OlderAndCurrentProfilesChangeOnlyTheirKeys) {
     const std::string clock = "string=2026-03-07 16:05:09";
     const struct {
         const char* name;
@@ -77,11 +74,20 @@ TEST(ProfileStartTest, OlderAndCurrentProfilesChangeOnlyTheirKeys)
         ProfileStart result;
         std::map<std::string, std::string> changed;
     } cases[] = {
-        {"older", false, true, ProfileStart::Upgraded,
-         {{"VERSION_2", "bool=true"}, {"INVITAR", "int=0"}, {"ANUNCIOS", "int=0"}, {"TUTO", "int=3"},
+        {"older",
+         false,
+         true,
+         ProfileStart::Upgraded,
+         {{"VERSION_2", "bool=true"},
+          {"INVITAR", "int=0"},
+          {"ANUNCIOS", "int=0"},
+          {"TUTO", "int=3"},
           {"HOY_TIME", clock}}},
         {"current", true, true, ProfileStart::Current, {{"HOY_TIME", clock}}},
-        {"current, mission parameter of the older int", true, false, ProfileStart::Current,
+        {"current, mission parameter of the older int",
+         true,
+         false,
+         ProfileStart::Current,
          {{"HOY_TIME", clock}, {"EVENT_PARAM1_L", "long=8"}}},
     };
     for (const auto& c : cases) {
@@ -89,10 +95,8 @@ TEST(ProfileStartTest, OlderAndCurrentProfilesChangeOnlyTheirKeys)
         eng::MemoryStore store;
         testing_profile::writePlayedProfile(store);
         store.setInt("EVENT_PARAM1", 8);
-        if (c.hasVersion)
-            store.setBool("VERSION_2", true);
-        if (!c.hasParamLong)
-            store.deleteKey("EVENT_PARAM1_L");
+        if (c.hasVersion) store.setBool("VERSION_2", true);
+        if (!c.hasParamLong) store.deleteKey("EVENT_PARAM1_L");
         const auto before = snapshot(store);
         eng::Random random(1);
         EXPECT_EQ(backend::startProfile(store, random, DEVICE_NOW, DEVICE), c.result);
@@ -100,8 +104,7 @@ TEST(ProfileStartTest, OlderAndCurrentProfilesChangeOnlyTheirKeys)
     }
 }
 
-TEST(ProfileStartTest, FailingStoreIsNeverWipedForAFreshInstall)
-{
+TEST(ProfileStartTest, FailingStoreIsNeverWipedForAFreshInstall) {
     eng::MemoryStore store;
     testing_profile::writePlayedProfile(store);
     store.deleteKey("SESION"); // as a damaged file would answer
@@ -119,8 +122,7 @@ TEST(ProfileStartTest, FailingStoreIsNeverWipedForAFreshInstall)
     EXPECT_TRUE(log.contains("not taken for a fresh install"));
 }
 
-TEST(StatisticsReset, WritesExactlyThePerMachineCounters)
-{
+TEST(StatisticsReset, WritesExactlyThePerMachineCounters) {
     eng::MemoryStore store;
     store.setInt("KENO_SPIN", 4);
     store.setInt("L_SPIN_7", 30);
@@ -135,8 +137,7 @@ TEST(StatisticsReset, WritesExactlyThePerMachineCounters)
     EXPECT_EQ(snapshot(store), expected);
 }
 
-TEST(Catalogue, WeightTextsHaveOneWeightPerReel)
-{
+TEST(Catalogue, WeightTextsHaveOneWeightPerReel) {
     // Reel counts of the fifteen machines: 2 has four reels, 5 and 9 five, the others three.
     const int reels[16] = {0, 3, 4, 3, 3, 5, 3, 3, 3, 5, 3, 3, 3, 3, 3, 3};
     for (int n = 1; n <= 15; ++n) {
@@ -154,34 +155,47 @@ TEST(Catalogue, WeightTextsHaveOneWeightPerReel)
     }
 }
 
-TEST(CountryCodes, SystemLanguageToCode)
-{
-    const struct { const char* language; const char* code; } cases[] = {
-        {"Spanish", "ES"}, {"Dutch", "BE"}, {"Catalan", "ES"}, {"Basque", "US"}, {"English", "US"},
-        {"ChineseSimplified", "CN"}, {"Chinese simplified", "CN"}, {"Chinese Traditional", "CN"},
-        {"Serbo-Croatian", "US"}, {"Unknown", "US"},
-        {"ukrainian", "UA"}, {"Klingon", "US"}, {"", "US"},
+TEST(CountryCodes, SystemLanguageToCode) {
+    const struct {
+        const char* language;
+        const char* code;
+    } cases[] = {
+        {"Spanish", "ES"},
+        {"Dutch", "BE"},
+        {"Catalan", "ES"},
+        {"Basque", "US"},
+        {"English", "US"},
+        {"ChineseSimplified", "CN"},
+        {"Chinese simplified", "CN"},
+        {"Chinese Traditional", "CN"},
+        {"Serbo-Croatian", "US"},
+        {"Unknown", "US"},
+        {"ukrainian", "UA"},
+        {"Klingon", "US"},
+        {"", "US"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(backend::ToCountryCode(c.language), c.code) << c.language;
+    for (const auto& c : cases) EXPECT_EQ(backend::ToCountryCode(c.language), c.code) << c.language;
 }
 
-TEST(IndexKeys, ReadsAreClampedAndRepaired)
-{
-    const struct { const char* key; int stored; int read; } cases[] = {
-        {"DENOM", 40, 21}, {"DENOM", -3, 0}, {"DENOM", 21, 21}, {"FREEPLAY_DENOM", 22, 21},
-        {"VIP", 9, 8}, {"VIP", 8, 8}, {"RACHA_DIARY", 10, 9}, {"RACHA_DIARY", -1, 0},
+TEST(IndexKeys, ReadsAreClampedAndRepaired) {
+    const struct {
+        const char* key;
+        int stored;
+        int read;
+    } cases[] = {
+        {"DENOM", 40, 21}, {"DENOM", -3, 0}, {"DENOM", 21, 21},      {"FREEPLAY_DENOM", 22, 21},
+        {"VIP", 9, 8},     {"VIP", 8, 8},    {"RACHA_DIARY", 10, 9}, {"RACHA_DIARY", -1, 0},
     };
     for (const auto& c : cases) {
         eng::MemoryStore store;
         store.setInt(c.key, c.stored);
         eng::log::Capture log;
-        EXPECT_EQ(backend::readIndexKey(store, c.key), c.read) << c.key << " " << c.stored;
+        EXPECT_EQ(economy::readIndexKey(store, c.key), c.read) << c.key << " " << c.stored;
         EXPECT_EQ(store.getInt(c.key), c.read) << c.key;
         EXPECT_EQ(log.contains(std::string("\"") + c.key + "\" holds"), c.stored != c.read) << c.key;
     }
     eng::MemoryStore empty;
-    EXPECT_EQ(backend::readIndexKey(empty, "DENOM"), 0);
+    EXPECT_EQ(economy::readIndexKey(empty, "DENOM"), 0);
     EXPECT_FALSE(empty.hasKey("DENOM"));
 }
 

@@ -26,8 +26,15 @@ Make framed(int maq, const char* mode, int64_t coins = 0) {
 
 // Every display piece a banner shows.
 std::vector<eng::Object*> pieces(CARTEL_INGAME& c) {
-    return {c.FONDO.get(),   c.FONDO_WIN.get(), c.BIGWIN.get(),   c.MEGAWIN.get(),          c.BONUSWIN.get(),
-            c.SPRITE.get(),  c.SPRITE_2.get(),  c.SPRITE_WIN.get(), c.FONDO_COMPUESTO[0].get(),
+    return {c.FONDO.get(),
+            c.FONDO_WIN.get(),
+            c.BIGWIN.get(),
+            c.MEGAWIN.get(),
+            c.BONUSWIN.get(),
+            c.SPRITE.get(),
+            c.SPRITE_2.get(),
+            c.SPRITE_WIN.get(),
+            c.FONDO_COMPUESTO[0].get(),
             c.FONDO_COMPUESTO[1].get()};
 }
 std::vector<eng::TextBox*> amounts(CARTEL_INGAME& c) {
@@ -96,8 +103,7 @@ TEST(Banners, AmountBannersReleaseTimingsPositionAndCoins) {
         {"mega", &C::M_MEGAWIN, true, &C::MEGAWIN, &C::TX_COINS_WIN_MW, &C::MONEDAS2, 2.19f, 2.19f, 0.1, 0, 158},
         {"mega off game", &C::M_MEGAWIN, false, &C::MEGAWIN, &C::TX_COINS_WIN_MW, &C::MONEDAS2, 0, 0, 0.1, 0, 158},
         {"bonus", &C::M_BONUS, false, &C::BONUSWIN, &C::TX_COINS_WIN_BONUSW, &C::MONEDAS, 0, 0, 0, 0.5, 99},
-        {"bonus in game", &C::M_BONUS, true, &C::BONUSWIN, &C::TX_COINS_WIN_BONUSW, &C::MONEDAS, 2.19f, 0, 0, 0.5,
-         99},
+        {"bonus in game", &C::M_BONUS, true, &C::BONUSWIN, &C::TX_COINS_WIN_BONUSW, &C::MONEDAS, 2.19f, 0, 0, 0.5, 99},
     };
     for (const auto& c : cases) {
         SoundBannerWorld w(0.01);
@@ -208,10 +214,10 @@ TEST(FramedBanner, MachineEightCountsRetriggersAndRunsItsLoop) {
         const char* counter; // "" : no counter shown
         int effect;
     } steps[] = {
-        {"INICIO", "CARTELES_18", "", 42},          {"RE", "CARTELES_12", "CARTELES_13", 42},
-        {"RE", "CARTELES_12", "CARTELES_14", 42},   {"RE", "CARTELES_12", "CARTELES_15", 42},
-        {"RE", "CARTELES_12", "CARTELES_16", 42},   {"RE", "CARTELES_12", "CARTELES_17", 42},
-        {"RE", "CARTELES_12", "CARTELES_17", 42},   {"FIN", "CARTELES_11", "", 43},
+        {"INICIO", "CARTELES_18", "", 42},        {"RE", "CARTELES_12", "CARTELES_13", 42},
+        {"RE", "CARTELES_12", "CARTELES_14", 42}, {"RE", "CARTELES_12", "CARTELES_15", 42},
+        {"RE", "CARTELES_12", "CARTELES_16", 42}, {"RE", "CARTELES_12", "CARTELES_17", 42},
+        {"RE", "CARTELES_12", "CARTELES_17", 42}, {"FIN", "CARTELES_11", "", 43},
     };
     SoundBannerWorld w(0.01);
     CARTEL_INGAME& cartel = w.cartel();

@@ -27,11 +27,10 @@ class Lobby {
     eng::log::Capture quiet_; // the lobby's own chatter (missing sound files, skipped calls)
 
 public:
-    testing_world::TestWorld tw {1, kFrame};
+    testing_world::TestWorld tw{1, kFrame};
     CARTELES_HUB* hub = nullptr;
 
-    explicit Lobby(int sesion = 2, int tuto = 3)
-    {
+    explicit Lobby(int sesion = 2, int tuto = 3) {
         tw.store.setInt("SESION", sesion);
         tw.store.setInt("TUTO", tuto);
         tw.world.build([&] {
@@ -43,8 +42,7 @@ public:
     }
 
     // The lobby's start, and the first frame, whose tick starts mission 1 on a profile without one.
-    void start()
-    {
+    void start() {
         hub->START_CARTELES();
         tw.frames(1);
     }
@@ -55,19 +53,16 @@ public:
     int64_t balance() { return tw.store.getLong("BALANCE"); }
     eng::Store& store() { return tw.store; }
     // Steps frames until `ready` holds (at most `seconds`); false if it never did.
-    bool stepUntil(const std::function<bool()>& ready, double seconds = 2)
-    {
+    bool stepUntil(const std::function<bool()>& ready, double seconds = 2) {
         for (double t = 0; t < seconds; t += kFrame) {
-            if (ready())
-                return true;
+            if (ready()) return true;
             tw.frames(1);
         }
         return ready();
     }
 };
 
-void expectAt(eng::Vec3 got, eng::Vec3 want)
-{
+void expectAt(eng::Vec3 got, eng::Vec3 want) {
     EXPECT_NEAR(got.x, want.x, 1e-4f);
     EXPECT_NEAR(got.y, want.y, 1e-4f);
     EXPECT_NEAR(got.z, want.z, 1e-4f);
@@ -75,8 +70,7 @@ void expectAt(eng::Vec3 got, eng::Vec3 want)
 
 // --- Levels -------------------------------------------------------------------------------------------------------
 
-TEST(CartelesHub, LevelUpPopUpPaysAfterItsSlideAndWait)
-{
+TEST(CartelesHub, LevelUpPopUpPaysAfterItsSlideAndWait) {
     const struct {
         const char* name;
         int32_t level;
@@ -90,8 +84,8 @@ TEST(CartelesHub, LevelUpPopUpPaysAfterItsSlideAndWait)
         {"fresh profile", 0, 26, "LEVEL UP 1", "500 <ICON>A</ICON>  +1 <ICON>D</ICON>", 500, 1, 1, 1, 25},
         {"three levels", 4, 556, "LEVEL UP 7   +3", "3,500 <ICON>A</ICON>  +10 <ICON>D</ICON>", 3'500, 10, 7, 1, 410},
         {"nine to ten", 9, 806, "LEVEL UP 10", "2,000 <ICON>A</ICON>  +4 <ICON>D</ICON>", 2'000, 4, 10, 1, 1'075},
-        {"fourteen to fifteen", 14, 2'756, "LEVEL UP 15", "2,500 <ICON>A</ICON>  +5 <ICON>D</ICON>", 2'500, 5, 15,
-         1, 3'350},
+        {"fourteen to fifteen", 14, 2'756, "LEVEL UP 15", "2,500 <ICON>A</ICON>  +5 <ICON>D</ICON>", 2'500, 5, 15, 1,
+         3'350},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,8 +115,7 @@ TEST(CartelesHub, LevelUpPopUpPaysAfterItsSlideAndWait)
     }
 }
 
-TEST(CartelesHub, EqualExperienceDoesNotLevelUp)
-{
+TEST(CartelesHub, EqualExperienceDoesNotLevelUp) {
     Lobby l;
     l.start();
     l.store().setLong("EXP", 25);
@@ -132,8 +125,7 @@ TEST(CartelesHub, EqualExperienceDoesNotLevelUp)
     EXPECT_NEAR(l.at("LEVEL_BARRA").x, -0.9f, 1e-5f);
 }
 
-TEST(CartelesHub, PlayDuringThePopUpIsCountedByTheNextSequence)
-{
+TEST(CartelesHub, PlayDuringThePopUpIsCountedByTheNextSequence) {
     Lobby l;
     l.start();
     l.store().setLong("EXP", 26);
@@ -155,9 +147,14 @@ TEST(CartelesHub, PlayDuringThePopUpIsCountedByTheNextSequence)
     EXPECT_EQ(l.balance(), 1'000);
 }
 
-TEST(CartelesHub, NeedOfZeroOrLessIsTakenFromTheCurve)
-{
-    const struct { int64_t storedNeed; int32_t level; int64_t exp; int32_t levelAfter; int64_t needAfter; } cases[] = {
+TEST(CartelesHub, NeedOfZeroOrLessIsTakenFromTheCurve) {
+    const struct {
+        int64_t storedNeed;
+        int32_t level;
+        int64_t exp;
+        int32_t levelAfter;
+        int64_t needAfter;
+    } cases[] = {
         {0, 0, 30, 1, 25},   // a play before the lobby's start: level 1 for 25, not for nothing
         {-10, 3, 50, 3, 60}, // would have added 10 experience per level
     };
@@ -177,8 +174,7 @@ TEST(CartelesHub, NeedOfZeroOrLessIsTakenFromTheCurve)
 
 // --- Missions -----------------------------------------------------------------------------------------------------
 
-TEST(CartelesHub, ProgressAndRewardAtTheNextTick)
-{
+TEST(CartelesHub, ProgressAndRewardAtTheNextTick) {
     Lobby l;
     l.start();
     ASSERT_EQ(l.store().getInt("EVENT_ID"), 1);
@@ -211,8 +207,7 @@ TEST(CartelesHub, ProgressAndRewardAtTheNextTick)
     EXPECT_EQ(l.balance(), 1'000) << "paid once";
 }
 
-TEST(CartelesHub, ExpiredMissionGivesWayToOneThreeBack)
-{
+TEST(CartelesHub, ExpiredMissionGivesWayToOneThreeBack) {
     const struct { int32_t id, next; } cases[] = {{1, 1}, {2, 1}, {4, 1}, {10, 7}, {30, 27}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -233,8 +228,7 @@ TEST(CartelesHub, ExpiredMissionGivesWayToOneThreeBack)
     }
 }
 
-TEST(CartelesHub, FirstLaunchHoldsMissionsBackFor251Seconds)
-{
+TEST(CartelesHub, FirstLaunchHoldsMissionsBackFor251Seconds) {
     Lobby l(1);
     l.start();
     l.advance(250.9);
@@ -245,8 +239,7 @@ TEST(CartelesHub, FirstLaunchHoldsMissionsBackFor251Seconds)
     EXPECT_TRUE(l.hub->MOSTRANDO) << "the new mission brings the panel in";
 }
 
-TEST(CartelesHub, LateMissionHasA64BitObjective)
-{
+TEST(CartelesHub, LateMissionHasA64BitObjective) {
     Lobby l;
     l.start();
     l.hub->EVENTO_NEW(67);
@@ -264,8 +257,7 @@ TEST(CartelesHub, LateMissionHasA64BitObjective)
     EXPECT_EQ(l.store().getInt("EVENT_ID"), 68);
 }
 
-TEST(CartelesHub, CountdownShowsHoursMinutesSeconds)
-{
+TEST(CartelesHub, CountdownShowsHoursMinutesSeconds) {
     Lobby l;
     l.start();
     l.hub->EVENTO_NEW(10); // 14,400 s
@@ -276,8 +268,7 @@ TEST(CartelesHub, CountdownShowsHoursMinutesSeconds)
     EXPECT_EQ(l.store().getInt("EVENT_TIME"), 14'398);
 }
 
-TEST(CartelesHub, HiddenPanelComesInForTheRewardAndLeavesAfter)
-{
+TEST(CartelesHub, HiddenPanelComesInForTheRewardAndLeavesAfter) {
     Lobby l;
     l.start();
     l.advance(1);
@@ -302,9 +293,11 @@ TEST(CartelesHub, HiddenPanelComesInForTheRewardAndLeavesAfter)
 
 // --- Signs --------------------------------------------------------------------------------------------------------
 
-TEST(CartelesHub, BannersWaitForTheEndOfTheFirstLaunchTour)
-{
-    const struct { int tuto; bool shown; } cases[] = {{0, false}, {2, false}, {3, true}, {4, true}};
+TEST(CartelesHub, BannersWaitForTheEndOfTheFirstLaunchTour) {
+    const struct {
+        int tuto;
+        bool shown;
+    } cases[] = {{0, false}, {2, false}, {3, true}, {4, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tuto);
         Lobby l(2, c.tuto);
@@ -317,8 +310,7 @@ TEST(CartelesHub, BannersWaitForTheEndOfTheFirstLaunchTour)
     }
 }
 
-TEST(CartelesHub, JackpotBannerComesInAfterTwoSecondsAndLeavesSixLater)
-{
+TEST(CartelesHub, JackpotBannerComesInAfterTwoSecondsAndLeavesSixLater) {
     for (const char* facebook : {"0", "10203040"}) {
         SCOPED_TRACE(facebook);
         Lobby l;
@@ -344,16 +336,18 @@ TEST(CartelesHub, JackpotBannerComesInAfterTwoSecondsAndLeavesSixLater)
 
 struct Loader : eng::Component {
     eng::Routine LOAD(double seconds) { co_await eng::wait(seconds); }
-    eng::Routine HANG()
-    {
-        for (;;)
-            co_await eng::nextFrame();
+    eng::Routine HANG() {
+        for (;;) co_await eng::nextFrame();
     }
 };
 
-TEST(CartelesHub, PictureWaitGivesUpAfterItsTimeOut)
-{
-    const struct { const char* name; bool hangs; double endsAfter; bool warned; } cases[] = {
+TEST(CartelesHub, PictureWaitGivesUpAfterItsTimeOut) {
+    const struct {
+        const char* name;
+        bool hangs;
+        double endsAfter;
+        bool warned;
+    } cases[] = {
         {"loads in 1 s", false, 1, false},
         {"never loads", true, CARTELES_HUB::PICTURE_TIMEOUT, true},
     };
@@ -372,8 +366,7 @@ TEST(CartelesHub, PictureWaitGivesUpAfterItsTimeOut)
     }
 }
 
-TEST(CartelesHub, FreePlayCounterFollowsTheBetStep)
-{
+TEST(CartelesHub, FreePlayCounterFollowsTheBetStep) {
     Lobby l;
     l.store().setInt("FREEPLAY_SPIN", 5);
     l.store().setInt("FREEPLAY_DENOM", 3);
@@ -381,7 +374,11 @@ TEST(CartelesHub, FreePlayCounterFollowsTheBetStep)
     l.start();
     EXPECT_EQ(l.text("TX_FREEPLAY"), styled("SCOREBET_AMARILLO", "5 Free"));
 
-    const struct { int denom, left; const char* style; const char* shown; } steps[] = {
+    const struct {
+        int denom, left;
+        const char* style;
+        const char* shown;
+    } steps[] = {
         {4, 5, "SCOREBET", ""}, // another step: empty
         {3, 5, "SCOREBET_AMARILLO", "5 Free"},
         {3, 4, "SCOREBET_AMARILLO", "4 Free"},
@@ -396,8 +393,7 @@ TEST(CartelesHub, FreePlayCounterFollowsTheBetStep)
     }
 }
 
-TEST(CartelesHub, ToastStaysForACompletedAchievementAndLeavesOtherwise)
-{
+TEST(CartelesHub, ToastStaysForACompletedAchievementAndLeavesOtherwise) {
     for (bool complete : {true, false}) {
         SCOPED_TRACE(complete);
         Lobby l;
@@ -419,8 +415,7 @@ TEST(CartelesHub, ToastStaysForACompletedAchievementAndLeavesOtherwise)
     }
 }
 
-TEST(CartelesHub, NextTournamentToggleIgnoresATapDuringItsSlide)
-{
+TEST(CartelesHub, NextTournamentToggleIgnoresATapDuringItsSlide) {
     Lobby l;
     eng::log::Capture log;
     l.start();
@@ -442,7 +437,9 @@ TEST(CartelesHub, NextTournamentToggleIgnoresATapDuringItsSlide)
     EXPECT_EQ(l.text("TX_NEXT_NAME"), "");
     const auto& lines = log.lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("no component NEXTTOURNAMENT") != std::string::npos; }),
+                            [](const std::string& line) {
+                                return line.find("no component NEXTTOURNAMENT") != std::string::npos;
+                            }),
               1);
 }
 

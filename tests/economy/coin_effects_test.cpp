@@ -20,12 +20,11 @@ namespace {
 constexpr double DT = 0.01;
 
 struct CoinScene {
-    testing_world::TestWorld tw {7, DT};
+    testing_world::TestWorld tw{7, DT};
     ANI_MONEDAS* coins = nullptr;
     eng::Animator* piggy = nullptr;
 
-    CoinScene()
-    {
+    CoinScene() {
         tw.world.build([&] { scenes::buildEffectsObjects(tw.world); });
         tw.frames(1);
         coins = tw.world.findComponent<ANI_MONEDAS>("ANIMAR_MONEDAS");
@@ -39,8 +38,7 @@ struct Edge {
     bool on;
 };
 
-TEST(CoinEffects, TwoPlaysGiveTwoPiggyEffectsEachAtItsTime)
-{
+TEST(CoinEffects, TwoPlaysGiveTwoPiggyEffectsEachAtItsTime) {
     CoinScene s;
     ASSERT_NE(s.coins, nullptr);
     ASSERT_NE(s.piggy, nullptr);
@@ -51,8 +49,7 @@ TEST(CoinEffects, TwoPlaysGiveTwoPiggyEffectsEachAtItsTime)
     auto run = [&](double seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds / DT)); ++i) {
             s.tw.frames(1);
-            if (s.piggy->getBool("ANIMAR") != last)
-                edges.push_back({s.now() - t0, last = !last});
+            if (s.piggy->getBool("ANIMAR") != last) edges.push_back({s.now() - t0, last = !last});
         }
     };
 
@@ -71,26 +68,25 @@ TEST(CoinEffects, TwoPlaysGiveTwoPiggyEffectsEachAtItsTime)
     }
 }
 
-TEST(CoinEffects, FlightCoinsPopOutOneToAQuadrant)
-{
+TEST(CoinEffects, FlightCoinsPopOutOneToAQuadrant) {
     using economy::CoinSpread;
-    const struct { int index; const CoinSpread* spread; int xSign, ySign; } cases[] = {
+    const struct {
+        int index;
+        const CoinSpread* spread;
+        int xSign, ySign;
+    } cases[] = {
         // sign 0: either, within the spread's free range
-        {0, &economy::FLIGHT_SPREAD, +1, +1},
-        {1, &economy::FLIGHT_SPREAD, -1, +1},
-        {2, &economy::FLIGHT_SPREAD, -1, -1},
-        {3, &economy::FLIGHT_SPREAD, +1, -1},
-        {4, &economy::FLIGHT_SPREAD, 0, 0},
-        {9, &economy::FLIGHT_SPREAD, 0, 0},
-        {2, &economy::PIGGY_SPREAD, -1, -1},
-        {5, &economy::PIGGY_SPREAD, 0, 0},
+        {0, &economy::FLIGHT_SPREAD, +1, +1}, {1, &economy::FLIGHT_SPREAD, -1, +1},
+        {2, &economy::FLIGHT_SPREAD, -1, -1}, {3, &economy::FLIGHT_SPREAD, +1, -1},
+        {4, &economy::FLIGHT_SPREAD, 0, 0},   {9, &economy::FLIGHT_SPREAD, 0, 0},
+        {2, &economy::PIGGY_SPREAD, -1, -1},  {5, &economy::PIGGY_SPREAD, 0, 0},
     };
     eng::Random random(3);
     for (const auto& c : cases) {
         const CoinSpread& sp = *c.spread;
         for (int draw = 0; draw < 200; ++draw) {
             const eng::Vec2 o = economy::coinOffset(c.index, sp, random);
-            for (auto [v, sign] : {std::pair {o.x, c.xSign}, std::pair {o.y, c.ySign}}) {
+            for (auto [v, sign] : {std::pair{o.x, c.xSign}, std::pair{o.y, c.ySign}}) {
                 if (sign == 0) {
                     EXPECT_GE(v, sp.anyLo) << c.index;
                     EXPECT_LE(v, sp.anyHi) << c.index;
@@ -103,10 +99,13 @@ TEST(CoinEffects, FlightCoinsPopOutOneToAQuadrant)
     }
 }
 
-TEST(CoinEffects, FlightsLandOnThePiggyBankAndLeaveNoCoin)
-{
+TEST(CoinEffects, FlightsLandOnThePiggyBankAndLeaveNoCoin) {
     enum class Call { ANIMAR, ANIMAR2, CREAR_CERDITOS };
-    const struct { Call call; int nMonedas; std::size_t coins; } cases[] = {
+    const struct {
+        Call call;
+        int nMonedas;
+        std::size_t coins;
+    } cases[] = {
         {Call::ANIMAR, 4, 4},
         {Call::ANIMAR, 6, 6},
         {Call::ANIMAR2, 4, 4},
@@ -127,8 +126,7 @@ TEST(CoinEffects, FlightsLandOnThePiggyBankAndLeaveNoCoin)
         for (int frame = 0; frame < 400; ++frame) {
             s.tw.frames(1);
             for (const eng::Object* coin : s.coins->object().children())
-                if (coin->name() == "PR_MONEDA(Clone)")
-                    lastSeen[coin] = coin->worldPosition();
+                if (coin->name() == "PR_MONEDA(Clone)") lastSeen[coin] = coin->worldPosition();
         }
         const int n = static_cast<int>(c.call);
         EXPECT_EQ(lastSeen.size(), c.coins) << n;

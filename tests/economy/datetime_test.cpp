@@ -12,9 +12,12 @@ using economy::parseDateTime;
 
 DateTime at(int y, int mo, int d, int h, int mi, int s) { return economy::makeDateTime({y, mo, d, h, mi, s}).value(); }
 
-TEST(DateTimeText, BothPatternsRoundTrip)
-{
-    const struct { CivilTime civil; const char* general; const char* sortable; } cases[] = {
+TEST(DateTimeText, BothPatternsRoundTrip) {
+    const struct {
+        CivilTime civil;
+        const char* general;
+        const char* sortable;
+    } cases[] = {
         {{2026, 3, 7, 16, 5, 9}, "3/7/2026 4:05:09 PM", "2026-03-07 16:05:09"},
         {{2026, 1, 1, 0, 0, 0}, "1/1/2026 12:00:00 AM", "2026-01-01 00:00:00"},
         {{2026, 12, 31, 12, 30, 0}, "12/31/2026 12:30:00 PM", "2026-12-31 12:30:00"},
@@ -34,44 +37,61 @@ TEST(DateTimeText, BothPatternsRoundTrip)
     }
 }
 
-TEST(DateTimeText, NullAndUnreadableTextsAreUnset)
-{
+TEST(DateTimeText, NullAndUnreadableTextsAreUnset) {
     const char* cases[] = {
-        "null", "", "NULL",
-        "2/29/2026 1:00:00 PM", "13/1/2026 1:00:00 PM", "0/1/2026 1:00:00 PM", "4/31/2026 1:00:00 PM",
-        "3/7/2026 0:05:09 PM", "3/7/2026 13:05:09 PM", "3/7/2026 4:5:09 PM", "3/7/2026 4:05:60 PM",
-        "3/7/2026 4:05:09", "3/7/2026 4:05:09 XM", "3/7/26 4:05:09 PM", "3/7/2026 4:05:09 PM ",
-        "2026-02-29 10:00:00", "2026-3-7 16:05:09", "2026-03-07 24:00:00", "2026-03-07T16:05:09",
-        "0000-12-31 23:59:59", "2026-03-07 16:05", "2026-03-07 16:05:09x",
+        "null",
+        "",
+        "NULL",
+        "2/29/2026 1:00:00 PM",
+        "13/1/2026 1:00:00 PM",
+        "0/1/2026 1:00:00 PM",
+        "4/31/2026 1:00:00 PM",
+        "3/7/2026 0:05:09 PM",
+        "3/7/2026 13:05:09 PM",
+        "3/7/2026 4:5:09 PM",
+        "3/7/2026 4:05:60 PM",
+        "3/7/2026 4:05:09",
+        "3/7/2026 4:05:09 XM",
+        "3/7/26 4:05:09 PM",
+        "3/7/2026 4:05:09 PM ",
+        "2026-02-29 10:00:00",
+        "2026-3-7 16:05:09",
+        "2026-03-07 24:00:00",
+        "2026-03-07T16:05:09",
+        "0000-12-31 23:59:59",
+        "2026-03-07 16:05",
+        "2026-03-07 16:05:09x",
     };
-    for (const char* text : cases)
-        EXPECT_FALSE(parseDateTime(text).has_value()) << '"' << text << '"';
+    for (const char* text : cases) EXPECT_FALSE(parseDateTime(text).has_value()) << '"' << text << '"';
     EXPECT_EQ(economy::storedText(std::nullopt), "null");
     EXPECT_EQ(economy::storedText(at(2026, 3, 7, 16, 5, 9)), "3/7/2026 4:05:09 PM");
 }
 
-TEST(DateTimeArithmetic, WholeSecondsAcrossTheCalendar)
-{
+TEST(DateTimeArithmetic, WholeSecondsAcrossTheCalendar) {
     // Day counts from 0001-01-01 pin the calendar origin (known from the proleptic Gregorian calendar).
-    EXPECT_EQ(economy::secondsBetween(DateTime {}, at(1970, 1, 1, 0, 0, 0)), 719162LL * 86400);
-    EXPECT_EQ(economy::secondsBetween(DateTime {}, at(2001, 1, 1, 0, 0, 0)), 730485LL * 86400);
+    EXPECT_EQ(economy::secondsBetween(DateTime{}, at(1970, 1, 1, 0, 0, 0)), 719162LL * 86400);
+    EXPECT_EQ(economy::secondsBetween(DateTime{}, at(2001, 1, 1, 0, 0, 0)), 730485LL * 86400);
 
-    const struct { const char* from; const char* to; int64_t seconds; } cases[] = {
-        {"2/28/2024 11:00:00 PM", "2024-03-01 00:00:00", 90000},  // through a leap day
-        {"2/28/2023 11:00:00 PM", "2023-03-01 00:00:00", 3600},
-        {"2026-03-07 16:05:09", "3/7/2026 4:05:09 PM", 0},
-        {"12/31/2025 11:59:59 PM", "1/1/2026 12:00:00 AM", 1},
-        {"1/1/2026 12:00:00 AM", "12/31/2025 11:59:59 PM", -1},
+    const struct {
+        const char* from;
+        const char* to;
+        int64_t seconds;
+    } cases[] = {
+        {"2/28/2024 11:00:00 PM", "2024-03-01 00:00:00", 90000}, // through a leap day
+        {"2/28/2023 11:00:00 PM", "2023-03-01 00:00:00", 3600},  {"2026-03-07 16:05:09", "3/7/2026 4:05:09 PM", 0},
+        {"12/31/2025 11:59:59 PM", "1/1/2026 12:00:00 AM", 1},   {"1/1/2026 12:00:00 AM", "12/31/2025 11:59:59 PM", -1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(economy::secondsBetween(c.from, c.to), c.seconds) << c.from << " -> " << c.to;
+    for (const auto& c : cases) EXPECT_EQ(economy::secondsBetween(c.from, c.to), c.seconds) << c.from << " -> " << c.to;
     EXPECT_FALSE(economy::secondsBetween("null", "2026-03-07 16:05:09").has_value());
     EXPECT_FALSE(economy::secondsBetween("2026-03-07 16:05:09", "null").has_value());
 }
 
-TEST(DateTimeArithmetic, AddingSecondsStaysInRange)
-{
-    const struct { DateTime from; int64_t add; const char* general; } cases[] = {
+TEST(DateTimeArithmetic, AddingSecondsStaysInRange) {
+    const struct {
+        DateTime from;
+        int64_t add;
+        const char* general;
+    } cases[] = {
         {at(2025, 12, 31, 23, 59, 59), 1, "1/1/2026 12:00:00 AM"},
         {at(2024, 2, 28, 12, 0, 0), 24 * 3600, "2/29/2024 12:00:00 PM"},
         {at(2026, 3, 7, 16, 5, 9), 60 * 60, "3/7/2026 5:05:09 PM"},
@@ -85,9 +105,12 @@ TEST(DateTimeArithmetic, AddingSecondsStaysInRange)
         EXPECT_EQ(economy::formatGeneral(economy::addSeconds(c.from, c.add)), c.general) << c.add;
 }
 
-TEST(SpanTexts, CountdownDropsDaysSpanShowsThem)
-{
-    const struct { int64_t seconds; const char* countdown; const char* span; } cases[] = {
+TEST(SpanTexts, CountdownDropsDaysSpanShowsThem) {
+    const struct {
+        int64_t seconds;
+        const char* countdown;
+        const char* span;
+    } cases[] = {
         {0, "00:00:00", "00:00:00"},
         {5, "00:00:05", "00:00:05"},
         {3661, "01:01:01", "01:01:01"},

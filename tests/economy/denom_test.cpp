@@ -12,8 +12,7 @@ namespace {
 
 DENOM& makeDenom(testing_world::TestWorld& tw) { return tw.world.create("DENOM").add<DENOM>(); }
 
-TEST(DenomComponent, ReadsTheStepClampedToTheLadder)
-{
+TEST(DenomComponent, ReadsTheStepClampedToTheLadder) {
     const struct {
         std::optional<int> stored;
         int step;
@@ -31,8 +30,7 @@ TEST(DenomComponent, ReadsTheStepClampedToTheLadder)
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
         testing_world::TestWorld tw;
         DENOM& denom = makeDenom(tw);
-        if (c.stored)
-            tw.store.setInt("DENOM", *c.stored);
+        if (c.stored) tw.store.setInt("DENOM", *c.stored);
         tw.store.setInt("EXP_MULTI", 2);
         eng::log::Capture log;
 
@@ -45,19 +43,21 @@ TEST(DenomComponent, ReadsTheStepClampedToTheLadder)
     }
 }
 
-TEST(DenomComponent, OnlySlotMachinesSeeTheLoadedMachinesSteps)
-{
+TEST(DenomComponent, OnlySlotMachinesSeeTheLoadedMachinesSteps) {
     testing_world::TestWorld tw;
     DENOM& denom = makeDenom(tw);
-    economy::DenomFlags onlyFiveToTen {};
-    for (int s = 0; s < economy::DENOM_STEPS; ++s)
-        onlyFiveToTen[s] = s < 5 || s > 10;
+    economy::DenomFlags onlyFiveToTen{};
+    for (int s = 0; s < economy::DENOM_STEPS; ++s) onlyFiveToTen[s] = s < 5 || s > 10;
     denom.DENOM_GET_TRAMOS(onlyFiveToTen);
     tw.store.setLong("BALANCE", 3'000);
     tw.store.setInt("DENOM", 3);
 
     // The machine's next step above 3 is 5 (5,000); with every step offered it is 4 (2,500).
-    const struct { economy::DenomGame game; int getMax; bool isMax; } cases[] = {
+    const struct {
+        economy::DenomGame game;
+        int getMax;
+        bool isMax;
+    } cases[] = {
         {economy::DenomGame::Slot, 0, true},
         {economy::DenomGame::Keno, 4, false},
         {economy::DenomGame::Poker, 4, false},

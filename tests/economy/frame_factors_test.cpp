@@ -11,14 +11,15 @@
 
 namespace {
 
-TEST(FrameFactors, ScaleAnimationStepsByTheFrameTime)
-{
-    const struct { float d; float multiplicador; float multidelta; } cases[] = {
-        {1.0f / 60, 1.0f, 1.6666667f}, // 50 x 0.0167 is below the floor
-        {0.02f, 1.0f, 2.0f},
-        {0.04f, 2.0f, 4.0f}, // 25 frames per second
-        {0.1f, 5.0f, 10.0f},
-        {0.0f, 1.0f, 0.0f},
+TEST(FrameFactors, ScaleAnimationStepsByTheFrameTime) {
+    const struct {
+        float d;
+        float multiplicador;
+        float multidelta;
+    } cases[] = {
+        {1.0f / 60, 1.0f, 1.6666667f},                      // 50 x 0.0167 is below the floor
+        {0.02f, 1.0f, 2.0f},           {0.04f, 2.0f, 4.0f}, // 25 frames per second
+        {0.1f, 5.0f, 10.0f},           {0.0f, 1.0f, 0.0f},
     };
     for (const auto& c : cases) {
         TIMEAPP t;
@@ -31,28 +32,24 @@ TEST(FrameFactors, ScaleAnimationStepsByTheFrameTime)
     }
 }
 
-TEST(FrameFactors, WholeSecondsDropTheExcess)
-{
-    const struct { float d; int frames; int seconds; } cases[] = {
-        {0.6f, 1, 0},
-        {0.6f, 2, 1}, // every second frame
-        {0.6f, 4, 2},
-        {0.6f, 5, 2},
-        {1.5f, 3, 3}, // the half second beyond each is lost
-        {0.25f, 4, 1},
-        {0.25f, 7, 1},
-        {0.25f, 8, 2},
+TEST(FrameFactors, WholeSecondsDropTheExcess) {
+    const struct {
+        float d;
+        int frames;
+        int seconds;
+    } cases[] = {
+        {0.6f, 1, 0},  {0.6f, 2, 1},                // every second frame
+        {0.6f, 4, 2},  {0.6f, 5, 2},  {1.5f, 3, 3}, // the half second beyond each is lost
+        {0.25f, 4, 1}, {0.25f, 7, 1}, {0.25f, 8, 2},
     };
     for (const auto& c : cases) {
         TIMEAPP t;
-        for (int i = 0; i < c.frames; ++i)
-            t.FRAME(c.d);
+        for (int i = 0; i < c.frames; ++i) t.FRAME(c.d);
         EXPECT_EQ(t.SEGUNDOS, c.seconds) << c.d << " x " << c.frames;
     }
 }
 
-TEST(FrameFactors, TheSceneObjectRefreshesEveryFrame)
-{
+TEST(FrameFactors, TheSceneObjectRefreshesEveryFrame) {
     testing_world::TestWorld tw;
     tw.world.build([&] { scenes::buildEconomyObjects(tw.world); });
     auto* t = tw.world.findComponent<TIMEAPP>("TIMESCALE");
@@ -65,8 +62,7 @@ TEST(FrameFactors, TheSceneObjectRefreshesEveryFrame)
     EXPECT_EQ(t->SEGUNDOS, 1);
 }
 
-TEST(SpriteSheet, FindsSpritesByName)
-{
+TEST(SpriteSheet, FindsSpritesByName) {
     eng::SpriteSheets sheets;
     sheets.add("ATLAS/usuario", {"ava02", "ava03", "marco", "ava03"});
     eng::log::Capture cap;

@@ -16,8 +16,7 @@ using economy::MissionPlay;
 constexpr int32_t kInt32Max = std::numeric_limits<int32_t>::max();
 constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
 
-TEST(MissionChain, TableRowsAreWellFormed)
-{
+TEST(MissionChain, TableRowsAreWellFormed) {
     const std::set<std::string> types = {"SLOT_CREDIT", "SPIN", "10WIN", "WINMIN", "KENO_MATCH", "KENO_WIN", "TOUR"};
     for (int32_t n = 1; n <= economy::kFixedMissions; ++n) {
         const economy::Mission m = economy::missionFor(n);
@@ -40,14 +39,18 @@ TEST(MissionChain, TableRowsAreWellFormed)
     EXPECT_EQ(last.wincr, 300'000);
 }
 
-TEST(MissionChain, GeneratedTail)
-{
-    const struct { int32_t n; int64_t objetivo; const char* msg; int32_t wincr; } cases[] = {
+TEST(MissionChain, GeneratedTail) {
+    const struct {
+        int32_t n;
+        int64_t objetivo;
+        const char* msg;
+        int32_t wincr;
+    } cases[] = {
         {25, 50'000'000, "WIN 50,000,000 <ICON>A</ICON>", 1'000'000},
         {67, 2'150'000'000, "WIN 2,150,000,000 <ICON>A</ICON>", 43'000'000}, // past the int32 range
         {2'171, 107'350'000'000, "WIN 107,350,000,000 <ICON>A</ICON>", 2'147'000'000},
         {2'172, 107'400'000'000, "WIN 107,400,000,000 <ICON>A</ICON>", kInt32Max}, // reward held, not wrapped
-        {kInt32Max, (int64_t {kInt32Max} - 24) * 50'000'000, nullptr, kInt32Max},
+        {kInt32Max, (int64_t{kInt32Max} - 24) * 50'000'000, nullptr, kInt32Max},
     };
     for (const auto& c : cases) {
         const economy::Mission m = economy::missionFor(c.n);
@@ -64,11 +67,13 @@ TEST(MissionChain, GeneratedTail)
     }
 }
 
-TEST(MissionChain, NextAfterWinAndExpiry)
-{
-    const struct { int32_t id, afterWin, afterExpiry; } cases[] = {
-        {0, 1, 1}, {1, 2, 1}, {2, 3, 1}, {4, 5, 1}, {5, 6, 2}, {10, 11, 7}, {24, 25, 21},
-        {kInt32Max, kInt32Max, kInt32Max - 3}, {-7, 1, 1},
+TEST(MissionChain, NextAfterWinAndExpiry) {
+    const struct {
+        int32_t id, afterWin, afterExpiry;
+    } cases[] = {
+        {0, 1, 1},  {1, 2, 1},   {2, 3, 1},    {4, 5, 1},
+        {5, 6, 2},  {10, 11, 7}, {24, 25, 21}, {kInt32Max, kInt32Max, kInt32Max - 3},
+        {-7, 1, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(economy::missionAfterWin(c.id), c.afterWin) << c.id;
@@ -76,21 +81,31 @@ TEST(MissionChain, NextAfterWinAndExpiry)
     }
 }
 
-TEST(MissionChain, Percent)
-{
-    const struct { int64_t actual, objetivo, pct; } cases[] = {
-        {0, 5'000, 0}, {4'999, 5'000, 99}, {5'000, 5'000, 100}, {9'000, 5'000, 180}, {3, 0, 0},
-        {2'149'999'999, 2'150'000'000, 99}, {kInt64Max, kInt64Max, 100}, // no overflow of actual x 100
+TEST(MissionChain, Percent) {
+    const struct {
+        int64_t actual, objetivo, pct;
+    } cases[] = {
+        {0, 5'000, 0},
+        {4'999, 5'000, 99},
+        {5'000, 5'000, 100},
+        {9'000, 5'000, 180},
+        {3, 0, 0},
+        {2'149'999'999, 2'150'000'000, 99},
+        {kInt64Max, kInt64Max, 100}, // no overflow of actual x 100
     };
     for (const auto& c : cases)
         EXPECT_EQ(economy::missionPercent(c.actual, c.objetivo), c.pct) << c.actual << " of " << c.objetivo;
     EXPECT_EQ(economy::missionRewardLine(400'000, 4), "400,000 <ICON>A</ICON>/4 <ICON>D</ICON>");
 }
 
-TEST(MissionProgress, EachGamesPlayByType)
-{
+TEST(MissionProgress, EachGamesPlayByType) {
     const int64_t big = 3'000'000'000;
-    const struct { const char* tipo; int64_t param; MissionPlay play; int64_t added; } cases[] = {
+    const struct {
+        const char* tipo;
+        int64_t param;
+        MissionPlay play;
+        int64_t added;
+    } cases[] = {
         {"SLOT_CREDIT", 0, MissionPlay::slotWin(big, 12), big}, // exact past 32 bits
         {"SLOT_CREDIT", 0, MissionPlay::freeSpinRun(7'500), 7'500},
         {"SLOT_CREDIT", 0, MissionPlay::pokerWin(big, 40, 5), big},
@@ -130,8 +145,7 @@ TEST(MissionProgress, EachGamesPlayByType)
             << c.tipo << " kind " << static_cast<int>(c.play.kind) << " coins " << c.play.coins;
 }
 
-TEST(MissionProgress, AdvancesTheStoredMission)
-{
+TEST(MissionProgress, AdvancesTheStoredMission) {
     eng::MemoryStore store;
     EXPECT_EQ(economy::advanceMission(store, MissionPlay::slotWin(500, 5)), 0);
     EXPECT_FALSE(store.hasKey("EVENT_ACTUAL")) << "nothing to add, nothing written";

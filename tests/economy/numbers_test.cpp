@@ -14,9 +14,11 @@ constexpr int64_t I64_MIN = std::numeric_limits<int64_t>::min();
 constexpr int32_t I32_MAX = std::numeric_limits<int32_t>::max();
 constexpr int32_t I32_MIN = std::numeric_limits<int32_t>::min();
 
-TEST(FormatN0, GroupsThousandsLikeEnUs)
-{
-    const struct { int64_t value; const char* text; } cases[] = {
+TEST(FormatN0, GroupsThousandsLikeEnUs) {
+    const struct {
+        int64_t value;
+        const char* text;
+    } cases[] = {
         {0, "0"},
         {7, "7"},
         {999, "999"},
@@ -31,15 +33,24 @@ TEST(FormatN0, GroupsThousandsLikeEnUs)
         {I64_MAX, "9,223,372,036,854,775,807"},
         {I64_MIN, "-9,223,372,036,854,775,808"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(formatN0(c.value), c.text) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(formatN0(c.value), c.text) << c.value;
 }
 
-TEST(Rounding, HalvesGoToTheEvenNeighbour)
-{
-    const struct { double x; int64_t whole; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999999, 2}, {2.5000001, 3}, {-2.5000001, -3},
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    const struct {
+        double x;
+        int64_t whole;
+    } cases[] = {
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4999999, 2},
+        {2.5000001, 3},
+        {-2.5000001, -3},
         // The largest double below 0.5: floor(x + 0.5) would give 1.
         {0.49999999999999994, 0},
         {4503599627370497.0, 4503599627370497}, // 2^52 + 1: already whole, must stay odd
@@ -50,11 +61,16 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
     }
 }
 
-TEST(Rounding, SinglePrecisionTiesAndNearTies)
-{
-    const struct { float x; int64_t whole; } cases[] = {
-        {12.5f, 12}, {37.5f, 38}, {307.5f, 308}, {-12.5f, -12},
-        {0.49999997f, 0},  // largest float below 0.5
+TEST(Rounding, SinglePrecisionTiesAndNearTies) {
+    const struct {
+        float x;
+        int64_t whole;
+    } cases[] = {
+        {12.5f, 12},
+        {37.5f, 38},
+        {307.5f, 308},
+        {-12.5f, -12},
+        {0.49999997f, 0},      // largest float below 0.5
         {8388609.0f, 8388609}, // 2^23 + 1
         {16777216.0f, 16777216},
     };
@@ -64,11 +80,14 @@ TEST(Rounding, SinglePrecisionTiesAndNearTies)
     }
 }
 
-TEST(Rounding, SaturatesInsteadOfOverflowing)
-{
+TEST(Rounding, SaturatesInsteadOfOverflowing) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const struct { double x; int64_t asLong; int32_t asInt; } cases[] = {
+    const struct {
+        double x;
+        int64_t asLong;
+        int32_t asInt;
+    } cases[] = {
         {nan, 0, 0},
         {inf, I64_MAX, I32_MAX},
         {-inf, I64_MIN, I32_MIN},
@@ -89,9 +108,10 @@ TEST(Rounding, SaturatesInsteadOfOverflowing)
     EXPECT_EQ(economy::roundToLong(-1e20f), I64_MIN);
 }
 
-TEST(SaturatingMultiply, ClampsAtTheInt64Range)
-{
-    const struct { int64_t a, b, product; } cases[] = {
+TEST(SaturatingMultiply, ClampsAtTheInt64Range) {
+    const struct {
+        int64_t a, b, product;
+    } cases[] = {
         {1'000'000, 1'000'000, 1'000'000'000'000},
         {-3, 7, -21},
         {I64_MAX, 2, I64_MAX},
@@ -100,22 +120,18 @@ TEST(SaturatingMultiply, ClampsAtTheInt64Range)
         {I64_MIN, 1, I64_MIN},
         {0, I64_MIN, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(economy::saturatingMultiply(c.a, c.b), c.product) << c.a << " * " << c.b;
+    for (const auto& c : cases) EXPECT_EQ(economy::saturatingMultiply(c.a, c.b), c.product) << c.a << " * " << c.b;
 }
 
-TEST(SaturatingAdd, ClampsAtTheInt64Range)
-{
-    const struct { int64_t a, b, sum; } cases[] = {
-        {1'000, -1'500, -500},
-        {I64_MAX, 1, I64_MAX},
-        {I64_MAX - 5, 10, I64_MAX},
-        {I64_MIN, -1, I64_MIN},
-        {I64_MIN, I64_MAX, -1},
+TEST(SaturatingAdd, ClampsAtTheInt64Range) {
+    const struct {
+        int64_t a, b, sum;
+    } cases[] = {
+        {1'000, -1'500, -500},  {I64_MAX, 1, I64_MAX},  {I64_MAX - 5, 10, I64_MAX},
+        {I64_MIN, -1, I64_MIN}, {I64_MIN, I64_MAX, -1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(economy::saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
-    EXPECT_EQ(economy::clampToInt32(int64_t {I32_MAX} + 1), I32_MAX);
+    for (const auto& c : cases) EXPECT_EQ(economy::saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(economy::clampToInt32(int64_t{I32_MAX} + 1), I32_MAX);
     EXPECT_EQ(economy::clampToInt32(I64_MIN), std::numeric_limits<int32_t>::min());
     EXPECT_EQ(economy::clampToInt32(-7), -7);
 }

@@ -16,8 +16,7 @@
 namespace {
 
 // The times (from the first frame) at which the object's active flag changed, over `seconds` of frames.
-std::vector<double> toggles(testing_world::TestWorld& tw, const eng::Object& o, double seconds, double dt)
-{
+std::vector<double> toggles(testing_world::TestWorld& tw, const eng::Object& o, double seconds, double dt) {
     std::vector<double> at;
     bool was = o.activeSelf();
     const double t0 = tw.world.time().time + dt;
@@ -31,16 +30,17 @@ std::vector<double> toggles(testing_world::TestWorld& tw, const eng::Object& o, 
     return at;
 }
 
-void expectTimes(const std::vector<double>& got, const std::vector<double>& want, double tolerance)
-{
+void expectTimes(const std::vector<double>& got, const std::vector<double>& want, double tolerance) {
     ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i)
-        EXPECT_NEAR(got[i], want[i], tolerance) << "change " << i;
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], tolerance) << "change " << i;
 }
 
-TEST(Blinker, OnAndOffForTheirTimes)
-{
-    const struct { float on, off; double seconds; std::vector<double> changes; } cases[] = {
+TEST(Blinker, OnAndOffForTheirTimes) {
+    const struct {
+        float on, off;
+        double seconds;
+        std::vector<double> changes;
+    } cases[] = {
         {0.5f, 0.25f, 1.9, {0, 0.5, 0.75, 1.25, 1.5}},
         {0.2f, 1.0f, 2.5, {0, 0.2, 1.2, 1.4, 2.4}},
         {0, 0, 0.045, {0, 0.01, 0.02, 0.03, 0.04}}, // no time set: a frame each, never stuck in one frame
@@ -58,8 +58,7 @@ TEST(Blinker, OnAndOffForTheirTimes)
     }
 }
 
-TEST(Blinker, RefusesToBlinkItsOwnObject)
-{
+TEST(Blinker, RefusesToBlinkItsOwnObject) {
     eng::log::Capture cap;
     testing_world::TestWorld tw;
     eng::Object& sign = tw.world.create("LUCES");
@@ -73,14 +72,13 @@ TEST(Blinker, RefusesToBlinkItsOwnObject)
 
 // "TIMESCALE" and a sign holder with its hidden "SPINXL" sign, as a later scene will carry them.
 struct FloatScene {
-    testing_world::TestWorld tw {1, 0.02};
+    testing_world::TestWorld tw{1, 0.02};
     CARTELES_FLOAT* carteles = nullptr;
     TIMEAPP* sceneFactors = nullptr;
     eng::Object* sign = nullptr;
 
     // `factorsRunning` false: the factors are in the scene and referenced, but their object is not active yet.
-    explicit FloatScene(bool factorsRunning = true)
-    {
+    explicit FloatScene(bool factorsRunning = true) {
         tw.world.build([&] {
             eng::Object& timescale = tw.world.create("TIMESCALE");
             TIMEAPP& factors = timescale.add<TIMEAPP>();
@@ -100,14 +98,12 @@ struct FloatScene {
     }
 };
 
-TEST(FloatingSign, PulsesOnlyForSpinxl)
-{
-    const struct { const char* cartel; bool pulses; } cases[] = {
-        {"SPINXL", true},
-        {"spinxl", false},
-        {"SPINXL ", false},
-        {"XL", false},
-        {"", false},
+TEST(FloatingSign, PulsesOnlyForSpinxl) {
+    const struct {
+        const char* cartel;
+        bool pulses;
+    } cases[] = {
+        {"SPINXL", true}, {"spinxl", false}, {"SPINXL ", false}, {"XL", false}, {"", false},
     };
     for (const auto& c : cases) {
         eng::log::Capture cap;
@@ -119,8 +115,7 @@ TEST(FloatingSign, PulsesOnlyForSpinxl)
     }
 }
 
-TEST(FloatingSign, GrowsStaysShrinksAndStaysHidden)
-{
+TEST(FloatingSign, GrowsStaysShrinksAndStaysHidden) {
     FloatScene s;
     s.carteles->MOSTRARCARTEL("SPINXL");
     // 3 s hidden, ~1 s growing, 3 s shown, ~1 s shrinking, 3 s hidden, and again.
@@ -131,8 +126,7 @@ TEST(FloatingSign, GrowsStaysShrinksAndStaysHidden)
     EXPECT_FLOAT_EQ(s.sign->transform.scale.y, 1);
 }
 
-TEST(FloatingSign, FactorsNotMeasuredYetWaitAFrameInsteadOfForever)
-{
+TEST(FloatingSign, FactorsNotMeasuredYetWaitAFrameInsteadOfForever) {
     FloatScene s(false); // the factors have measured no frame yet: multidelta is still 0
     s.carteles->MOSTRARCARTEL("SPINXL");
     s.tw.advance(3.5, 0.02);

@@ -18,9 +18,8 @@ TEST(LoopList, ReadsOneIdOrSeveralJoinedByDashes) {
         const char* text;
         std::vector<int> ids;
     } cases[] = {
-        {"7", {7}},           {"3-4-5", {3, 4, 5}}, {"20", {20}}, {"0-21", {0, 21}},
-        {"", {}},             {"3-", {}},           {"-3", {}},   {"3--4", {}},
-        {"a", {}},            {"3-x-5", {}},        {" 3", {}},   {"3.5", {}},
+        {"7", {7}}, {"3-4-5", {3, 4, 5}}, {"20", {20}}, {"0-21", {0, 21}}, {"", {}},   {"3-", {}},
+        {"-3", {}}, {"3--4", {}},         {"a", {}},    {"3-x-5", {}},     {" 3", {}}, {"3.5", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(economy::parseLoopList(c.text), c.ids) << '"' << c.text << '"';
 }
@@ -67,7 +66,7 @@ TEST(SoundSettings, MusicVolumeFollowsIdAndMenuMusic) {
         float volume;
         float ambience;
     } cases[] = {
-        {true, 0, 0.2f, 1}, {true, 2, 0.2f, 1}, {true, 1, 0.7f, 1}, {true, 3, 0.7f, 1},
+        {true, 0, 0.2f, 1}, {true, 2, 0.2f, 1},  {true, 1, 0.7f, 1},  {true, 3, 0.7f, 1},
         {true, 4, 0.7f, 1}, {false, 3, 0.0f, 0}, {false, 0, 0.0f, 0},
     };
     for (const auto& c : cases) {

@@ -18,14 +18,13 @@ struct Caller : eng::Component {};
 
 class SoundBannerWorld {
 public:
-    explicit SoundBannerWorld(double frameTime = 1.0 / 60, std::vector<std::string> missing = {})
-        : tw(7, frameTime) {
+    explicit SoundBannerWorld(double frameTime = 1.0 / 60, std::vector<std::string> missing = {}) : tw(7, frameTime) {
         tw.store.setBool("MENU_MUSIC", true);
         tw.store.setBool("MENU_EFECTOS", true);
         for (int id = 0; id < economy::kEffectCount; ++id) present(economy::effectPath(id), missing);
         for (int id = 0; id < economy::kLoopCount; ++id) present(economy::loopPath(id), missing);
-        for (const char* clip : {"MUSICA/slots.ogg", "MUSICA/bonus_1.ogg", "MUSICA/poker.ogg",
-                                 "MUSICA/bonus_3.ogg", "MUSICA/bonus_4.ogg", "MUSICA/ambiente.ogg"})
+        for (const char* clip : {"MUSICA/slots.ogg", "MUSICA/bonus_1.ogg", "MUSICA/poker.ogg", "MUSICA/bonus_3.ogg",
+                                 "MUSICA/bonus_4.ogg", "MUSICA/ambiente.ogg"})
             present(clip, missing);
         tw.world.build([&] {
             tw.world.create("TIMESCALE").add<TIMEAPP>();

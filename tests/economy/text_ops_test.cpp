@@ -13,9 +13,12 @@ namespace {
 
 using economy::visibleText;
 
-TEST(StyledText, SetTextWrapsInStyleTagsAndKeepsOwnMarkup)
-{
-    const struct { const char* style; const char* text; const char* written; } cases[] = {
+TEST(StyledText, SetTextWrapsInStyleTagsAndKeepsOwnMarkup) {
+    const struct {
+        const char* style;
+        const char* text;
+        const char* written;
+    } cases[] = {
         {"GENERAL", "HELLO", "<GENERAL>HELLO</GENERAL>"},
         {"NEON_ROJO", "", "<NEON_ROJO></NEON_ROJO>"},
         {"GENERAL3", "2,500 <ICON>A</ICON>", "<GENERAL3>2,500 <ICON>A</ICON></GENERAL3>"},
@@ -29,17 +32,19 @@ TEST(StyledText, SetTextWrapsInStyleTagsAndKeepsOwnMarkup)
     }
 }
 
-TEST(StyledText, SetTextMaxCutsNamesOnWholeCharacters)
-{
-    const struct { const char* name; const char* shown; } cases[] = {
-        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},    // 15: whole
-        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL..."},   // 16: 12 and "..."
+TEST(StyledText, SetTextMaxCutsNamesOnWholeCharacters) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},  // 15: whole
+        {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKL..."}, // 16: 12 and "..."
         {"", ""},
-        {"ÁÉÍÓÚáéíóúñÑüÜç", "ÁÉÍÓÚáéíóúñÑüÜç"},    // 15 characters in 30 bytes: whole
-        {"ÁÉÍÓÚáéíóúñÑüÜçß", "ÁÉÍÓÚáéíóúñÑ..."},    // 16 characters: cut after the 12th, not the 12th byte
+        {"ÁÉÍÓÚáéíóúñÑüÜç", "ÁÉÍÓÚáéíóúñÑüÜç"},  // 15 characters in 30 bytes: whole
+        {"ÁÉÍÓÚáéíóúñÑüÜçß", "ÁÉÍÓÚáéíóúñÑ..."}, // 16 characters: cut after the 12th, not the 12th byte
         {"李小龍李小龍李小龍李小龍李小龍李", "李小龍李小龍李小龍李小龍..."},
         {"😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀", "😀😀😀😀😀😀😀😀😀😀😀😀..."},
-        {"<<<<<<<<<<<<<<<<", "<<<<<<<<<<<<..."},   // cut before escaping: no half entity
+        {"<<<<<<<<<<<<<<<<", "<<<<<<<<<<<<..."}, // cut before escaping: no half entity
     };
     for (const auto& c : cases) {
         eng::TextBox box;
@@ -49,8 +54,7 @@ TEST(StyledText, SetTextMaxCutsNamesOnWholeCharacters)
     }
 }
 
-TEST(StyledText, OutsideTextCannotBreakTheStyle)
-{
+TEST(StyledText, OutsideTextCannotBreakTheStyle) {
     const char* names[] = {
         "</GENERAL><NEON_ROJO>HACK", "<ICON>A</ICON>", "Tom & Jerry", "&lt;b&gt;", "a>b<c", "<", "&",
     };
@@ -63,13 +67,20 @@ TEST(StyledText, OutsideTextCannotBreakTheStyle)
     }
 }
 
-TEST(StyledText, CodePointsOfBrokenUtf8CountByteByByte)
-{
-    const struct { std::string text; std::size_t count; std::string firstTwo; } cases[] = {
+TEST(StyledText, CodePointsOfBrokenUtf8CountByteByByte) {
+    const struct {
+        std::string text;
+        std::size_t count;
+        std::string firstTwo;
+    } cases[] = {
         {"ab", 2, "ab"},
         {"\xC3\xA9\xC3\xA9x", 3, "\xC3\xA9\xC3\xA9"},
-        {"\xC3" "a", 2, "\xC3" "a"},         // a lead byte without its continuation is one character
-        {"\xE2\x82", 2, "\xE2\x82"},         // a sequence cut short at the end
+        {"\xC3"
+         "a",
+         2,
+         "\xC3"
+         "a"},                                   // a lead byte without its continuation is one character
+        {"\xE2\x82", 2, "\xE2\x82"},             // a sequence cut short at the end
         {"\x80\x80\xE2\x82\xAC", 3, "\x80\x80"}, // stray continuation bytes, then a whole euro sign
         {"\xF0\x9F\x98\x80z", 2, "\xF0\x9F\x98\x80z"},
     };
@@ -79,9 +90,11 @@ TEST(StyledText, CodePointsOfBrokenUtf8CountByteByByte)
     }
 }
 
-TEST(StyledText, SetNumberGroupsThousands)
-{
-    const struct { int64_t number; const char* written; } cases[] = {
+TEST(StyledText, SetNumberGroupsThousands) {
+    const struct {
+        int64_t number;
+        const char* written;
+    } cases[] = {
         {0, "<SCOREWIN>0</SCOREWIN>"},
         {999, "<SCOREWIN>999</SCOREWIN>"},
         {1'234'567, "<SCOREWIN>1,234,567</SCOREWIN>"},
@@ -96,9 +109,11 @@ TEST(StyledText, SetNumberGroupsThousands)
     }
 }
 
-TEST(StyledText, NumberScaleFollowsTheLengthCurve)
-{
-    const struct { int64_t number; float scale; } cases[] = {
+TEST(StyledText, NumberScaleFollowsTheLengthCurve) {
+    const struct {
+        int64_t number;
+        float scale;
+    } cases[] = {
         {5, 1.0f},
         {99, 1.0f},
         {-9, 1.0f},

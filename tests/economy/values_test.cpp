@@ -28,8 +28,7 @@ struct EconomyScene {
     testing_world::TestWorld tw;
     VALUES* values = nullptr;
 
-    EconomyScene()
-    {
+    EconomyScene() {
         tw.world.services().settings = &settings;
         tw.sound.files().declarePresent(economy::effectPath(32));
         tw.store.setBool("MENU_EFECTOS", true);
@@ -49,24 +48,23 @@ struct EconomyScene {
     std::size_t effectsPlayed() const { return tw.sound.calls().named("play").size(); }
 };
 
-std::string shown(int64_t coins)
-{
-    return economy::styled("NEON_AMARILLO", economy::formatN0(coins));
-}
+std::string shown(int64_t coins) { return economy::styled("NEON_AMARILLO", economy::formatN0(coins)); }
 
 class ValuesTest : public ::testing::Test, public EconomyScene {};
 
-TEST_F(ValuesTest, StartShowsTheBalanceAndTheAppId)
-{
+TEST_F(ValuesTest, StartShowsTheBalanceAndTheAppId) {
     begin();
     EXPECT_EQ(balanceText(), shown(1'000));
     EXPECT_TRUE(cap.contains("NOMBRE DE PAQUETE: com.lumaspire.game"));
 }
 
-TEST_F(ValuesTest, ChangeBalanceWritesAtOnceAndTheCounterEndsOnTheStore)
-{
+TEST_F(ValuesTest, ChangeBalanceWritesAtOnceAndTheCounterEndsOnTheStore) {
     // One change per frame; a gain redraws after 0.1 s with the coin effect, a bet after 0.01 s in silence.
-    const struct { std::vector<int64_t> changes; int64_t stored; std::size_t effects; } cases[] = {
+    const struct {
+        std::vector<int64_t> changes;
+        int64_t stored;
+        std::size_t effects;
+    } cases[] = {
         {{500}, 1'500, 1},
         {{0}, 1'000, 1},
         {{-100}, 900, 0},
@@ -95,8 +93,7 @@ TEST_F(ValuesTest, ChangeBalanceWritesAtOnceAndTheCounterEndsOnTheStore)
     }
 }
 
-TEST_F(ValuesTest, GainAnimatesTheCoinUntilItRedraws)
-{
+TEST_F(ValuesTest, GainAnimatesTheCoinUntilItRedraws) {
     begin();
     values->CHANGE_BALANCE(250);
     EXPECT_TRUE(values->ANIMADOR_MONEDA->getBool("ANIMAR"));
@@ -113,9 +110,10 @@ TEST_F(ValuesTest, GainAnimatesTheCoinUntilItRedraws)
     EXPECT_EQ(balanceText(), shown(40));
 }
 
-TEST_F(ValuesTest, MajorCoinKeepsTheBiggestWinAndTheTotal)
-{
-    const struct { int64_t major, won, win, majorAfter, wonAfter; } cases[] = {
+TEST_F(ValuesTest, MajorCoinKeepsTheBiggestWinAndTheTotal) {
+    const struct {
+        int64_t major, won, win, majorAfter, wonAfter;
+    } cases[] = {
         {0, 0, 500, 500, 500},
         {500, 500, 500, 500, 1'000}, // equal to the biggest: unchanged, still counted
         {500, 500, 200, 500, 700},
@@ -131,9 +129,10 @@ TEST_F(ValuesTest, MajorCoinKeepsTheBiggestWinAndTheTotal)
     }
 }
 
-TEST_F(ValuesTest, VipLadderRisesPastEveryThresholdMetAndNeverFalls)
-{
-    const struct { int level, points, add, levelAfter, pointsAfter; } cases[] = {
+TEST_F(ValuesTest, VipLadderRisesPastEveryThresholdMetAndNeverFalls) {
+    const struct {
+        int level, points, add, levelAfter, pointsAfter;
+    } cases[] = {
         {0, 0, 999, 0, 999},
         {0, 0, 1'000, 1, 1'000},
         {0, 0, 100'000, 6, 100'000}, // several levels in one call
@@ -158,8 +157,7 @@ TEST_F(ValuesTest, VipLadderRisesPastEveryThresholdMetAndNeverFalls)
     }
 }
 
-TEST_F(ValuesTest, ExperienceMultiplierFromBoostAndBet)
-{
+TEST_F(ValuesTest, ExperienceMultiplierFromBoostAndBet) {
     // Balance 1,000 covers step 3 (1,000) but not step 4 (2,500): step 3 is the highest affordable bet.
     const struct {
         const char* hoy;
@@ -205,9 +203,12 @@ protected:
     static constexpr double TICK = 0.1;
 };
 
-TEST_F(ClockTest, TenTicksAddOneSecondToTheClockAndThePlayTime)
-{
-    const struct { float timeScale; const char* hoy; const char* after; } cases[] = {
+TEST_F(ClockTest, TenTicksAddOneSecondToTheClockAndThePlayTime) {
+    const struct {
+        float timeScale;
+        const char* hoy;
+        const char* after;
+    } cases[] = {
         {1, HOY, "3/7/2026 4:05:10 PM"},
         {0, HOY, "3/7/2026 4:05:10 PM"}, // real time: the social network's screens do not stop it
         {1, "2026-12-31 23:59:59", "1/1/2027 12:00:00 AM"},
@@ -235,8 +236,7 @@ TEST_F(ClockTest, TenTicksAddOneSecondToTheClockAndThePlayTime)
     }
 }
 
-TEST_F(ClockTest, BoostEndingOnTheClockCountsDownThenClears)
-{
+TEST_F(ClockTest, BoostEndingOnTheClockCountsDownThenClears) {
     tw.store.setString("TIME_XP2", "3/7/2026 4:05:10 PM");
     begin(TICK);
     EXPECT_EQ(tw.store.getInt("EXP_MULTI"), 2);
@@ -249,8 +249,7 @@ TEST_F(ClockTest, BoostEndingOnTheClockCountsDownThenClears)
     EXPECT_FALSE(values->GO_XP_RED->activeSelf());
 }
 
-TEST_F(ClockTest, ABetOrBalanceChangeIsSeenAtTheNextTick)
-{
+TEST_F(ClockTest, ABetOrBalanceChangeIsSeenAtTheNextTick) {
     begin(TICK);
     EXPECT_EQ(tw.store.getInt("EXP_MULTI"), 1);
     tw.store.setInt("DENOM", 3); // the highest affordable bet with 1,000 coins
@@ -261,9 +260,11 @@ TEST_F(ClockTest, ABetOrBalanceChangeIsSeenAtTheNextTick)
     EXPECT_EQ(tw.store.getInt("EXP_MULTI"), 1);
 }
 
-TEST_F(ValuesTest, LinksOpenTheSettingsPages)
-{
-    const struct { const char* mode; const char* url; } cases[] = {
+TEST_F(ValuesTest, LinksOpenTheSettingsPages) {
+    const struct {
+        const char* mode;
+        const char* url;
+    } cases[] = {
         {"LUMASPIRE", "https://store.example/lumaspire"},
         {"MARKET", "https://store.example/app/com.lumaspire.test"},
         {"FACEBOOK", "https://social.example/maker"},
@@ -293,22 +294,20 @@ TEST_F(ValuesTest, LinksOpenTheSettingsPages)
     EXPECT_TRUE(cap.contains("URL \"FACEBOOK\" not opened: https://social.example/maker"));
 }
 
-TEST_F(ValuesTest, SupportMailCarriesTheAccountAndDevice)
-{
+TEST_F(ValuesTest, SupportMailCarriesTheAccountAndDevice) {
     settings.supportMail = "help@example.test";
     tw.store.setInt("USER_ID", 4711);
     begin();
     values->EMAIL();
     const eng::Call* mail = tw.platform.calls().last("composeMail");
     ASSERT_NE(mail, nullptr);
-    const std::vector<std::string> expected = {
-        "help@example.test", "Lumaspire - Support ID:4711&0123456789abcdef0123456789abcdef", ""};
+    const std::vector<std::string> expected = {"help@example.test",
+                                               "Lumaspire - Support ID:4711&0123456789abcdef0123456789abcdef", ""};
     EXPECT_EQ(mail->args, expected);
     EXPECT_EQ(VALUES::MyEscapeURL("Support ID:1&a b+c"), "Support%20ID%3A1%26a%20b%2Bc");
 }
 
-TEST_F(ValuesTest, LinksWithoutSettingsAreSkipped)
-{
+TEST_F(ValuesTest, LinksWithoutSettingsAreSkipped) {
     tw.world.services().settings = nullptr;
     begin();
     values->URL("MARKET");

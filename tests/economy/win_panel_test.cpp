@@ -20,18 +20,16 @@ constexpr double DT = 0.01;
 
 // A panel made from the scene's template, started the way a scene event would: ganancias, then activar.
 struct WinPanel {
-    testing_world::TestWorld tw {1, DT};
+    testing_world::TestWorld tw{1, DT};
     WIN_CS* win = nullptr;
 
-    WinPanel()
-    {
+    WinPanel() {
         tw.world.build([&] { scenes::buildEffectsObjects(tw.world); });
         eng::Object* clone = tw.world.instantiate("WIN_CS");
         win = clone ? clone->get<WIN_CS>() : nullptr;
         tw.frames(1);
     }
-    void play(float credits, float denom = 1000)
-    {
+    void play(float credits, float denom = 1000) {
         win->ganancias = credits;
         win->denom = denom;
         win->activar = true;
@@ -39,12 +37,15 @@ struct WinPanel {
     static float scaleOf(const eng::Handle<eng::Object>& o) { return o->transform.scale.x; }
 };
 
-TEST(WinPanel, TierBoundaries)
-{
-    const struct { float credits; int tier; float countStep; } cases[] = {
-        {0, 0, 0.02f},       {2, 0, 0.02f},     {2.01f, 1, 0.01f},  {2.5f, 1, 0.01f},   {5, 1, 0.01f},
-        {5.5f, 2, 0.008f},   {10, 2, 0.008f},   {10.5f, 3, 0.004f}, {25, 3, 0.004f},    {25.5f, 4, 0.0022f},
-        {1e6f, 4, 0.0022f},
+TEST(WinPanel, TierBoundaries) {
+    const struct {
+        float credits;
+        int tier;
+        float countStep;
+    } cases[] = {
+        {0, 0, 0.02f},   {2, 0, 0.02f},       {2.01f, 1, 0.01f},  {2.5f, 1, 0.01f},
+        {5, 1, 0.01f},   {5.5f, 2, 0.008f},   {10, 2, 0.008f},    {10.5f, 3, 0.004f},
+        {25, 3, 0.004f}, {25.5f, 4, 0.0022f}, {1e6f, 4, 0.0022f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(economy::winTier(c.credits), c.tier) << c.credits;
@@ -56,9 +57,12 @@ TEST(WinPanel, TierBoundaries)
 }
 
 // Played through the component: the largest scale each piece reaches, and the time `mostrar` stays set.
-TEST(WinPanel, EachTierBringsItsPiecesForItsTime)
-{
-    const struct { float credits; float panel, win, big, mega; double seconds; } cases[] = {
+TEST(WinPanel, EachTierBringsItsPiecesForItsTime) {
+    const struct {
+        float credits;
+        float panel, win, big, mega;
+        double seconds;
+    } cases[] = {
         {2, 1, 0, 0, 0, 2.0},
         {2.5f, 1.5f, 0, 0, 0, 3.0},
         {10, 1.5f, 1.3f, 0, 0, 3.5},
@@ -74,10 +78,8 @@ TEST(WinPanel, EachTierBringsItsPiecesForItsTime)
         for (int frame = 0; frame < 1200 && doneAt < 0; ++frame) {
             s.tw.frames(1);
             const double now = s.tw.world.time().time;
-            if (s.win->mostrar && shownAt < 0)
-                shownAt = now;
-            if (!s.win->mostrar && shownAt >= 0)
-                doneAt = now;
+            if (s.win->mostrar && shownAt < 0) shownAt = now;
+            if (!s.win->mostrar && shownAt >= 0) doneAt = now;
             panel = std::max(panel, WinPanel::scaleOf(s.win->PANEL));
             win = std::max(win, WinPanel::scaleOf(s.win->WIN));
             big = std::max(big, WinPanel::scaleOf(s.win->BIG));
@@ -94,12 +96,15 @@ TEST(WinPanel, EachTierBringsItsPiecesForItsTime)
     }
 }
 
-TEST(WinPanel, CountUpEndsExactlyOnTheWin)
-{
-    const struct { float credits; float denom; const char* last; } cases[] = {
+TEST(WinPanel, CountUpEndsExactlyOnTheWin) {
+    const struct {
+        float credits;
+        float denom;
+        const char* last;
+    } cases[] = {
         {3, 1000, "3,000"},
-        {0.5f, 5, "2"},     // 2.5 coins: halves to even
-        {1.5f, 5, "8"},     // 7.5 coins
+        {0.5f, 5, "2"}, // 2.5 coins: halves to even
+        {1.5f, 5, "8"}, // 7.5 coins
         {123.45f, 1000, "123,450"},
         {40, 1e6f, "40,000,000"},
         {0, 1000, "0"},
@@ -111,8 +116,7 @@ TEST(WinPanel, CountUpEndsExactlyOnTheWin)
         for (int frame = 0; frame < 600; ++frame) {
             s.tw.frames(1);
             const std::string& text = s.win->TX_GANANCIAS->text;
-            if (shown.empty() || shown.back() != text)
-                shown.push_back(text);
+            if (shown.empty() || shown.back() != text) shown.push_back(text);
         }
         ASSERT_GE(shown.size(), 2u) << c.credits;
         EXPECT_EQ(shown.front(), "<neon></neon>") << c.credits; // emptied first

@@ -22,7 +22,7 @@ struct Pressed : eng::Component {
 
 struct Scene : ::testing::Test {
     eng::World world;
-    eng::Driver driver {world};
+    eng::Driver driver{world};
     eng::Object& box(const char* name, eng::Vec3 pos, int order = 0) {
         eng::Object& o = world.create(name);
         o.transform.position = pos;
@@ -49,10 +49,10 @@ TEST_F(Scene, FrontMost2DColliderWins) {
         const char* expected;
     };
     const Row rows[] = {
-        {0, 1, 0, 0, "A"},  // nearer camera
+        {0, 1, 0, 0, "A"}, // nearer camera
         {1, 0, 0, 0, "B"},
-        {0, 0, 1, 0, "A"},  // same z: higher order
-        {0, 0, 0, 0, "B"},  // all equal: created last
+        {0, 0, 1, 0, "A"}, // same z: higher order
+        {0, 0, 0, 0, "B"}, // all equal: created last
     };
     for (const auto& r : rows) {
         eng::World w;

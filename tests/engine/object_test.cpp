@@ -45,8 +45,8 @@ TEST(Objects, LifecycleInOrder) {
     tw.world.setPaused(true);
     tw.world.setPaused(false);
     tw.world.destroy(&o);
-    EXPECT_EQ(g_log, (Log {"c.awake", "c.enable", "c.start", "c.update", "c.update", "c.disable", "c.enable",
-                           "c.pause", "c.resume"}));
+    EXPECT_EQ(g_log, (Log{"c.awake", "c.enable", "c.start", "c.update", "c.update", "c.disable", "c.enable", "c.pause",
+                          "c.resume"}));
     tw.frames(1);
     EXPECT_EQ(g_log.back(), "c.destroy");
     EXPECT_EQ(g_log[g_log.size() - 2], "c.disable");
@@ -62,7 +62,7 @@ TEST(Objects, AwakeWaitsForFirstActivation) {
     tw.frames(1);
     EXPECT_TRUE(g_log.empty());
     parent.setActive(true);
-    EXPECT_EQ(g_log, (Log {"c.awake", "c.enable"}));
+    EXPECT_EQ(g_log, (Log{"c.awake", "c.enable"}));
 }
 
 TEST(Objects, FindByNameAndPathActiveOnlyUnlessAsked) {
@@ -75,8 +75,8 @@ TEST(Objects, FindByNameAndPathActiveOnlyUnlessAsked) {
         eng::Object* expected;
     };
     const Row rows[] = {
-        {"DATA_MACHINE", &dm},       {"DATA_MACHINE/BLOCK", &block}, {"DATA_MACHINE/BLOCK/LIGHT", &deep},
-        {"BLOCK/LIGHT", &deep},      {"DATA_MACHINE/LIGHT", nullptr}, {"NOPE", nullptr},
+        {"DATA_MACHINE", &dm},  {"DATA_MACHINE/BLOCK", &block},  {"DATA_MACHINE/BLOCK/LIGHT", &deep},
+        {"BLOCK/LIGHT", &deep}, {"DATA_MACHINE/LIGHT", nullptr}, {"NOPE", nullptr},
     };
     for (const auto& r : rows) EXPECT_EQ(tw.world.find(r.query), r.expected) << r.query;
     block.setActive(false);

@@ -24,7 +24,10 @@ const FolderCase kCases[] = {
     {"DataFromXdg", {{"XDG_DATA_HOME", "@/xdg"}, {"HOME", "@/home"}}, "", false, "/xdg/lumaspire"},
     {"DataFromHome", {{"HOME", "@/home"}}, "", false, "/home/.local/share/lumaspire"},
     {"DataEmptyXdgFallsBack", {{"XDG_DATA_HOME", ""}, {"HOME", "@/home"}}, "", false, "/home/.local/share/lumaspire"},
-    {"DataRelativeXdgIgnored", {{"XDG_DATA_HOME", "rel/xdg"}, {"HOME", "@/home"}}, "", false,
+    {"DataRelativeXdgIgnored",
+     {{"XDG_DATA_HOME", "rel/xdg"}, {"HOME", "@/home"}},
+     "",
+     false,
      "/home/.local/share/lumaspire"},
     {"DataTrailingSlash", {{"XDG_DATA_HOME", "@/xdg/"}}, "", false, "/xdg/lumaspire"},
     {"DataOverrideWins", {{"XDG_DATA_HOME", "@/xdg"}}, "@/custom/data/", false, "/custom/data"},
@@ -50,8 +53,8 @@ TEST_P(Folders, ResolveAndAreCreated) {
     Environment env;
     for (const auto& [name, value] : GetParam().env) env[name] = placed(value, dir.path());
     eng::log::Capture quiet;
-    eng::PathResult result = GetParam().config ? eng::configFolder(env)
-                                               : eng::dataFolder(env, placed(GetParam().override, dir.path()));
+    eng::PathResult result =
+        GetParam().config ? eng::configFolder(env) : eng::dataFolder(env, placed(GetParam().override, dir.path()));
     if (*GetParam().expected == '\0') {
         EXPECT_FALSE(result.ok());
         EXPECT_TRUE(result.path.empty());

@@ -18,7 +18,7 @@ using testing_support::readFile;
 // A fresh folder per test, removed afterwards; the platform never spawns anything, argv lists are kept.
 class DesktopPlatformTest : public ::testing::Test {
 protected:
-    testing_support::TempDir dir {"lumaspire-platform"};
+    testing_support::TempDir dir{"lumaspire-platform"};
     fs::path root = dir.path();
     std::vector<std::vector<std::string>> spawned;
     int spawnFailure = 0;
@@ -58,7 +58,7 @@ TEST_F(DesktopPlatformTest, OnlyWebAndMailAddressesReachTheHandler) {
         EXPECT_EQ(platform.openUrl(row.url), row.opened);
         if (row.opened) {
             ASSERT_EQ(spawned.size(), 1u);
-            EXPECT_EQ(spawned[0], (std::vector<std::string> {"xdg-open", row.url}));
+            EXPECT_EQ(spawned[0], (std::vector<std::string>{"xdg-open", row.url}));
         } else {
             EXPECT_TRUE(spawned.empty());
             EXPECT_TRUE(log.contains("url \"" + std::string(row.url) + "\" refused"));

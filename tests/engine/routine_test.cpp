@@ -45,9 +45,9 @@ TEST_F(Fixture, FirstStepRunsInsideStart) {
         r.note("second");
     };
     rec.startRoutine(body(rec));
-    EXPECT_EQ(log, (std::vector<std::string> {"first"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
     tw.frames(1);
-    EXPECT_EQ(log, (std::vector<std::string> {"first", "second"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(Fixture, WaitsResumeAtTheFirstFrameTheirTimeHasPassedAndNeverInTheFrameTheyBegan) {
@@ -59,9 +59,7 @@ TEST_F(Fixture, WaitsResumeAtTheFirstFrameTheirTimeHasPassedAndNeverInTheFrameTh
         {0.001, 1.0 / 60, 1}, // sub-frame: next frame
         {0.0, 1.0 / 60, 1},   // zero: still next frame
         {0.1, 0.1, 1},        // exactly one frame
-        {0.1, 0.05, 2},
-        {1.0, 0.1, 10},
-        {0.25, 0.1, 3},
+        {0.1, 0.05, 2},       {1.0, 0.1, 10}, {0.25, 0.1, 3},
     };
     for (const auto& c : cases) {
         TestWorld w;
@@ -87,10 +85,10 @@ TEST_F(Fixture, TimeScaleZeroStopsScaledWaitsButNotRealOnes) {
     rec.startRoutine(real(rec));
     tw.world.setTimeScale(0);
     tw.advance(2.0, 0.1);
-    EXPECT_EQ(log, (std::vector<std::string> {"real"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"real"}));
     tw.world.setTimeScale(1);
     tw.advance(0.5, 0.1);
-    EXPECT_EQ(log, (std::vector<std::string> {"real", "scaled"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"real", "scaled"}));
 }
 
 TEST_F(Fixture, EndOfFrameRunsAfterUpdatesAndRoutinesOfTheSameFrame) {
@@ -107,7 +105,7 @@ TEST_F(Fixture, EndOfFrameRunsAfterUpdatesAndRoutinesOfTheSameFrame) {
     rec.startRoutine(eof(rec));
     obj.add<Updater>().log = &log;
     tw.frames(2);
-    EXPECT_EQ(log, (std::vector<std::string> {"update", "end of frame", "update", "next"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "end of frame", "update", "next"}));
 }
 
 TEST_F(Fixture, RoutinesDueInOneFrameResumeInTheOrderTheyBeganWaiting) {
@@ -115,7 +113,7 @@ TEST_F(Fixture, RoutinesDueInOneFrameResumeInTheOrderTheyBeganWaiting) {
     rec.startRoutine(waitThenNote(rec, eng::wait(0.1), "b"));
     rec.startRoutine(waitThenNote(rec, eng::wait(0.2), "c"));
     tw.frames(1, 0.5); // all three due at once
-    EXPECT_EQ(log, (std::vector<std::string> {"a", "b", "c"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(Fixture, AwaitingARoutineResumesWhenItEndsOrAtOnceIfEnded) {
@@ -134,7 +132,7 @@ TEST_F(Fixture, AwaitingARoutineResumesWhenItEndsOrAtOnceIfEnded) {
     };
     rec.startRoutine(parent(rec));
     tw.advance(1.0, 0.1);
-    EXPECT_EQ(log, (std::vector<std::string> {"child", "parent after child", "again", "child", "nested"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"child", "parent after child", "again", "child", "nested"}));
 }
 
 TEST_F(Fixture, DeactivatingOrDestroyingTheOwnerCancelsAndReleases) {
@@ -147,14 +145,16 @@ TEST_F(Fixture, DeactivatingOrDestroyingTheOwnerCancelsAndReleases) {
         r.log = &l;
         bool released = false;
         auto body = [](Recorder& r, bool* rel) -> Routine {
-            Guard g {rel};
+            Guard g{rel};
             co_await eng::wait(1.0);
             r.note("late");
         };
         eng::RoutineHandle h = r.startRoutine(body(r, &released));
         w.frames(1);
-        if (destroyIt) w.world.destroy(&parent);
-        else parent.setActive(false);
+        if (destroyIt)
+            w.world.destroy(&parent);
+        else
+            parent.setActive(false);
         EXPECT_TRUE(released);
         EXPECT_TRUE(h.done());
         if (!destroyIt) parent.setActive(true);
@@ -166,7 +166,7 @@ TEST_F(Fixture, DeactivatingOrDestroyingTheOwnerCancelsAndReleases) {
 TEST_F(Fixture, ARoutineThatDeactivatesItsOwnObjectEndsAfterThatStep) {
     bool released = false;
     auto body = [](Recorder& r, bool* rel) -> Routine {
-        Guard g {rel};
+        Guard g{rel};
         r.object().setActive(false);
         r.note("rest of the step runs");
         co_await eng::nextFrame();
@@ -175,14 +175,14 @@ TEST_F(Fixture, ARoutineThatDeactivatesItsOwnObjectEndsAfterThatStep) {
     rec.startRoutine(body(rec, &released));
     EXPECT_TRUE(released);
     tw.frames(3);
-    EXPECT_EQ(log, (std::vector<std::string> {"rest of the step runs"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"rest of the step runs"}));
 }
 
 TEST_F(Fixture, DisablingAComponentKeepsItsRoutinesRunning) {
     rec.startRoutine(waitThenNote(rec, eng::wait(0.1), "ran"));
     rec.setEnabled(false);
     tw.frames(2, 0.1);
-    EXPECT_EQ(log, (std::vector<std::string> {"ran"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"ran"}));
 }
 
 TEST_F(Fixture, UntilIsCheckedOnceAFrameAndStopRoutineEndsIt) {
@@ -197,9 +197,9 @@ TEST_F(Fixture, UntilIsCheckedOnceAFrameAndStopRoutineEndsIt) {
     flag = true;
     rec.stopRoutine(h);
     tw.frames(1);
-    EXPECT_EQ(log, (std::vector<std::string> {"flag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"flag"}));
     tw.advance(1.0);
-    EXPECT_EQ(log, (std::vector<std::string> {"flag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"flag"}));
 }
 
 TEST_F(Fixture, StartingOnAnInactiveObjectRunsNothing) {
@@ -225,6 +225,6 @@ TEST_F(Fixture, ARoutineWaitsForAWebReplyAndResumesInTheFrameItCompletes) {
     EXPECT_TRUE(log.empty());
     tw.web.release("http://127.0.0.1/a");
     tw.frames(1);
-    EXPECT_EQ(log, (std::vector<std::string> {"replied"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"replied"}));
     EXPECT_EQ(body, "TRUE");
 }

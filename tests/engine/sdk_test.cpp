@@ -18,9 +18,9 @@ TEST(CallbackQueue, CallbackPostedDuringPumpWaitsForTheNextOne) {
         queue.post([&] { order.push_back(2); });
     });
     queue.pump();
-    EXPECT_EQ(order, (std::vector<int> {1}));
+    EXPECT_EQ(order, (std::vector<int>{1}));
     queue.pump();
-    EXPECT_EQ(order, (std::vector<int> {1, 2}));
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
 TEST(OfflineSocialSdk, InitialisesButEveryLoginIsCancelledAtTheNextPump) {
@@ -74,7 +74,7 @@ TEST(OfflineAdService, InitialisesThenReportsNoFill) {
     ads.show("rewardedVideo"); // its failure has no listener set: it must be skipped, not thrown
     EXPECT_TRUE(heard.empty());
     ads.pump();
-    EXPECT_EQ(heard, (std::vector<std::string> {"initialized", "loadFailed rewardedVideo NO_FILL"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"initialized", "loadFailed rewardedVideo NO_FILL"}));
 }
 
 TEST(RecordingAdService, UnsetCallbacksCanBeFiredSafely) {
@@ -83,7 +83,7 @@ TEST(RecordingAdService, UnsetCallbacksCanBeFiredSafely) {
     ads.initialize("1234567", false, {});
     ads.callbacks().loaded("rewardedVideo");
     ASSERT_NE(ads.calls().last("initialize"), nullptr);
-    EXPECT_EQ(ads.calls().last("initialize")->args, (std::vector<std::string> {"1234567", "false"}));
+    EXPECT_EQ(ads.calls().last("initialize")->args, (std::vector<std::string>{"1234567", "false"}));
 }
 
 } // namespace

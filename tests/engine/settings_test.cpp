@@ -47,20 +47,41 @@ struct Source {
 void PrintTo(const Source& row, std::ostream* out) { *out << row.name; }
 
 const Source kSources[] = {
-    {"FileValue", "backend_url = https://api.lumaspire.example/app/quorvale/\n", {}, &Settings::backendUrl,
+    {"FileValue",
+     "backend_url = https://api.lumaspire.example/app/quorvale/\n",
+     {},
+     &Settings::backendUrl,
      "https://api.lumaspire.example/app/quorvale/"},
-    {"EnvironmentBeatsFile", "ad_game_id = 1234567\n", {{"LUMASPIRE_AD_GAME_ID", "7654321"}}, &Settings::adGameId,
+    {"EnvironmentBeatsFile",
+     "ad_game_id = 1234567\n",
+     {{"LUMASPIRE_AD_GAME_ID", "7654321"}},
+     &Settings::adGameId,
      "7654321"},
-    {"EnvironmentWithoutFile", "", {{"LUMASPIRE_SUPPORT_MAIL", "help@lumaspire.example"}}, &Settings::supportMail,
+    {"EnvironmentWithoutFile",
+     "",
+     {{"LUMASPIRE_SUPPORT_MAIL", "help@lumaspire.example"}},
+     &Settings::supportMail,
      "help@lumaspire.example"},
-    {"EmptyVariableDoesNotOverride", "hourly_sound = chime\n", {{"LUMASPIRE_HOURLY_SOUND", ""}},
-     &Settings::hourlySound, "chime"},
-    {"OtherVariablesIgnored", "", {{"HOURLY_SOUND", "x"}, {"LUMASPIRE_hourly_sound", "y"}}, &Settings::hourlySound,
+    {"EmptyVariableDoesNotOverride",
+     "hourly_sound = chime\n",
+     {{"LUMASPIRE_HOURLY_SOUND", ""}},
+     &Settings::hourlySound,
+     "chime"},
+    {"OtherVariablesIgnored",
+     "",
+     {{"HOURLY_SOUND", "x"}, {"LUMASPIRE_hourly_sound", "y"}},
+     &Settings::hourlySound,
      "reminder_hourly"},
-    {"SpacesTabsAndCrlf", "  \tterms_url\t=   https://lumaspire.example/t  \r\n", {}, &Settings::termsUrl,
+    {"SpacesTabsAndCrlf",
+     "  \tterms_url\t=   https://lumaspire.example/t  \r\n",
+     {},
+     &Settings::termsUrl,
      "https://lumaspire.example/t"},
     {"LastLineWins", "daily_sound = a\ndaily_sound = b\n", {}, &Settings::dailySound, "b"},
-    {"EqualsAndHashInValue", "share_info_page = https://lumaspire.example/a?b=c#d\n", {}, &Settings::shareInfoPage,
+    {"EqualsAndHashInValue",
+     "share_info_page = https://lumaspire.example/a?b=c#d\n",
+     {},
+     &Settings::shareInfoPage,
      "https://lumaspire.example/a?b=c#d"},
     {"NoNewlineAtEnd", "push_app_id = 0f1e2d3c", {}, &Settings::pushAppId, "0f1e2d3c"},
     {"EmptyValueWhereAllowed", "push_app_id =\n", {{"LUMASPIRE_PUSH_APP_ID", ""}}, &Settings::pushAppId, ""},
@@ -88,7 +109,8 @@ const BadLine kBadLines[] = {
     {"backend_pasword = x", "line 3: unknown setting \"backend_pasword\" ignored"},
     {"BACKEND_URL = http://h/app/quorvale/", "unknown setting \"BACKEND_URL\""},
     {"= value", "unknown setting \"\""},
-    {"backend_url = http://h/api/", "line 3: backend_url refused, must be an http or https address ending in /app/quorvale/"},
+    {"backend_url = http://h/api/",
+     "line 3: backend_url refused, must be an http or https address ending in /app/quorvale/"},
     {"backend_url = ftp://h/app/quorvale/", "backend_url refused"},
     {"backend_url = http:///app/quorvale/", "backend_url refused"},
     {"terms_url = lumaspire.example/terms", "terms_url refused, must be an http or https address"},
@@ -128,8 +150,8 @@ TEST(Settings, PasswordIsTakenButNeverShown) {
     EXPECT_NE(dump.find("backend_password = <set, hidden>"), std::string::npos) << dump;
 
     std::string tooShort = kPassword.substr(1);
-    SettingsLoad refused = eng::parseSettings("backend_password = " + tooShort + "\n",
-                                              {{"LUMASPIRE_BACKEND_PASSWORD", kPassword + "!"}});
+    SettingsLoad refused =
+        eng::parseSettings("backend_password = " + tooShort + "\n", {{"LUMASPIRE_BACKEND_PASSWORD", kPassword + "!"}});
     EXPECT_EQ(refused.settings.backendPassword, "");
     ASSERT_EQ(refused.warnings.size(), 2u);
     EXPECT_EQ(joined(refused.warnings).find(tooShort), std::string::npos) << joined(refused.warnings);
@@ -137,9 +159,9 @@ TEST(Settings, PasswordIsTakenButNeverShown) {
 
 TEST(Settings, LoaderReadsTheConfigFolderAndLogsNoSecret) {
     testing_support::TempDir dir{"lumaspire-settings"};
-    testing_support::writeFile(dir.file(eng::kSettingsFileName),
-                               "backend_password = " + kPassword + "\nsocial_app_id = 42\nbackend_password: typo " +
-                                   kPassword + "\n");
+    testing_support::writeFile(dir.file(eng::kSettingsFileName), "backend_password = " + kPassword +
+                                                                     "\nsocial_app_id = 42\nbackend_password: typo " +
+                                                                     kPassword + "\n");
     eng::log::Capture capture;
     Settings settings = eng::loadSettings(dir.path());
     EXPECT_EQ(settings.backendPassword, kPassword);

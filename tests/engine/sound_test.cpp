@@ -86,7 +86,7 @@ TEST_F(SoundPoolTest, RateAndVolumeChangeOnlyTheirStreamWithinRange) {
         float volume; // kept when asked as a volume
     };
     const Row rows[] = {
-        {1.0f, 1.0f, 1.0f}, {1.5f, 1.5f, 1.0f}, {0.3f, 0.5f, 0.3f},
+        {1.0f, 1.0f, 1.0f}, {1.5f, 1.5f, 1.0f},  {0.3f, 0.5f, 0.3f},
         {3.0f, 2.0f, 1.0f}, {-1.0f, 0.5f, 0.0f}, {0.0f, 0.5f, 0.0f},
     };
     int other = pool.play(click, 0.8f, false, 1.2f);
@@ -134,7 +134,7 @@ TEST_F(SoundPoolTest, MissingFileIsLoggedOnceAndStaysSilent) {
 
 TEST(SoundFiles, FileOnDiskUnderTheRootIsPlayableWithoutDeclaring) {
     namespace fs = std::filesystem;
-    testing_support::TempDir dir {"lumaspire-sound"};
+    testing_support::TempDir dir{"lumaspire-sound"};
     fs::path root = dir.path();
     fs::create_directories(root / "SONIDOS");
     std::ofstream(root / "SONIDOS" / "clic.ogg") << "OggS";

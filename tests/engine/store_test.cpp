@@ -54,10 +54,14 @@ bool sameValue(const StoreValue& a, const StoreValue& b) {
 }
 
 std::string show(const StoreValue& v) {
-    return std::visit([](const auto& x) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>) return "\"" + x + "\"";
-        else return std::to_string(x);
-    }, v);
+    return std::visit(
+        [](const auto& x) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::string>)
+                return "\"" + x + "\"";
+            else
+                return std::to_string(x);
+        },
+        v);
 }
 
 struct Row {
@@ -190,14 +194,17 @@ TEST_F(ProfileFile, EveryChangeSurvivesCloseAndReopen) {
     {
         auto store = openProfile(dir);
         for (const Row& row : kRows) setValue(*store, row.key, row.value);
-        store->setInt("INT_MAX", 12);      // overwritten
-        store->deleteKey("BOOL_FALSE");    // deleted
+        store->setInt("INT_MAX", 12);   // overwritten
+        store->deleteKey("BOOL_FALSE"); // deleted
     }
     auto store = openProfile(dir);
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.key);
         std::string key = row.key;
-        if (key == "BOOL_FALSE") { EXPECT_FALSE(store->hasKey(key)); continue; }
+        if (key == "BOOL_FALSE") {
+            EXPECT_FALSE(store->hasKey(key));
+            continue;
+        }
         StoreValue want = key == "INT_MAX" ? StoreValue(12) : row.value;
         EXPECT_TRUE(sameValue(getValue(*store, key, eng::valueKind(want)), want));
         EXPECT_EQ(store->kindOf(key), eng::valueKind(want));
@@ -289,27 +296,38 @@ const BadFile kBadFiles[] = {
     {"CorruptPages", makeCorruptProfile, "corrupt"},
     {"TwoColumnTable", [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"); },
      "another shape"},
-    {"UntypedKind", [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind, value)"); },
+    {"UntypedKind",
+     [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind, value)"); },
      "another shape"},
-    {"KeyNotPrimary", [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(key TEXT, kind TEXT NOT NULL, value)"); },
+    {"KeyNotPrimary",
+     [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(key TEXT, kind TEXT NOT NULL, value)"); },
      "another shape"},
-    {"OtherTableOnly", [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores(n INTEGER)"); }, "no prefs table"},
-    {"UnknownKind", [](const std::string& p) {
+    {"OtherTableOnly", [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores(n INTEGER)"); },
+     "no prefs table"},
+    {"UnknownKind",
+     [](const std::string& p) {
          makeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
                          "INSERT INTO prefs VALUES('BALANCE', 'double', 1.5)");
-     }, "\"BALANCE\" has unknown kind \"double\""},
-    {"IntHoldingText", [](const std::string& p) {
+     },
+     "\"BALANCE\" has unknown kind \"double\""},
+    {"IntHoldingText",
+     [](const std::string& p) {
          makeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
                          "INSERT INTO prefs VALUES('LEVEL', 'int', 'five')");
-     }, "\"LEVEL\" holds a value that is not int"},
-    {"IntOutOfRange", [](const std::string& p) {
+     },
+     "\"LEVEL\" holds a value that is not int"},
+    {"IntOutOfRange",
+     [](const std::string& p) {
          makeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
                          "INSERT INTO prefs VALUES('LEVEL', 'int', 4294967296)");
-     }, "\"LEVEL\" holds a value that is not int"},
-    {"BoolTwo", [](const std::string& p) {
+     },
+     "\"LEVEL\" holds a value that is not int"},
+    {"BoolTwo",
+     [](const std::string& p) {
          makeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
                          "INSERT INTO prefs VALUES('RATE', 'bool', 2)");
-     }, "\"RATE\" holds a value that is not bool"},
+     },
+     "\"RATE\" holds a value that is not bool"},
 };
 
 class BadProfileFile : public ProfileFile, public testing::WithParamInterface<BadFile> {};

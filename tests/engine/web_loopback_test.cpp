@@ -71,9 +71,8 @@ private:
         server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>hello</html>", "text/html");
         });
-        server_.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(kPicture, "image/png");
-        });
+        server_.Get("/bytes",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_content(kPicture, "image/png"); });
         server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(2000, 'b'), "application/octet-stream");
         });
@@ -129,10 +128,9 @@ protected:
 
 TEST_F(CurlWebTest, FormFieldsArriveInOrderEncodedAndNeverInTheLog) {
     eng::log::Capture log;
-    auto request = web->postForm(server.url("/form"), {{"PASW", "Zq7secretPASW"},
-                                                       {"USER_ID", "-42"},
-                                                       {"COUPON", "a b&c=d+e \xc3\xb1%"},
-                                                       {"EMPTY", ""}});
+    auto request = web->postForm(
+        server.url("/form"),
+        {{"PASW", "Zq7secretPASW"}, {"USER_ID", "-42"}, {"COUPON", "a b&c=d+e \xc3\xb1%"}, {"EMPTY", ""}});
     WebResult r = await(request);
     EXPECT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.status, 200);
@@ -149,9 +147,9 @@ TEST_F(CurlWebTest, GetsFollowTheStatusRedirectsAndBodyCap) {
         const char* path;
         bool bytes;
         size_t cap;
-        int status;         // 0: no reply
+        int status; // 0: no reply
         std::optional<std::string> body;
-        const char* error;  // "" when the request succeeds
+        const char* error; // "" when the request succeeds
     };
     const Row rows[] = {
         {"/text", false, 100, 200, "<html>hello</html>", ""},

@@ -25,7 +25,9 @@ TEST(FormEncode, KeepsOrderAndPercentEncodesEverythingButUnreserved) {
         {{{"PASW", "abc123"}}, "PASW=abc123"},
         {{{"b", "1"}, {"a", "2"}, {"b", "3"}}, "b=1&a=2&b=3"},
         {{{"COUPON", "a b&c=d+e"}}, "COUPON=a%20b%26c%3Dd%2Be"},
-        {{{"NAME", "Pe\xc3\xb1""a"}}, "NAME=Pe%C3%B1a"},
+        {{{"NAME", "Pe\xc3\xb1"
+                   "a"}},
+         "NAME=Pe%C3%B1a"},
         {{{"K", "-._~"}, {"P", "100%"}}, "K=-._~&P=100%25"},
         {{{"EMPTY", ""}, {"UNSET", "null"}}, "EMPTY=&UNSET=null"},
         {{{"line", "a\r\nb"}}, "line=a%0D%0Ab"},
@@ -37,15 +39,21 @@ TEST(FormEncode, KeepsOrderAndPercentEncodesEverythingButUnreserved) {
 
 TEST(UrlScheme, IsTheLowerCaseTextBeforeTheColon) {
     const std::pair<const char*, const char*> rows[] = {
-        {"https://example.test/app/", "https"}, {"HTTP://example.test", "http"}, {"file:///tmp/a.png", "file"},
-        {"gopher://host", "gopher"},           {"no scheme here", ""},          {"://host", ""},
-        {"1http://host", ""},                  {"a b://host", ""},              {"", ""},
+        {"https://example.test/app/", "https"},
+        {"HTTP://example.test", "http"},
+        {"file:///tmp/a.png", "file"},
+        {"gopher://host", "gopher"},
+        {"no scheme here", ""},
+        {"://host", ""},
+        {"1http://host", ""},
+        {"a b://host", ""},
+        {"", ""},
     };
     for (const auto& [url, scheme] : rows) EXPECT_EQ(eng::urlScheme(url), scheme) << url;
 }
 
 TEST(WebResultFromHttp, OnlyTwoHundredsAreOkAndTheBodyIsKept) {
-    const std::pair<int, bool> rows[] = {{200, true}, {204, true},  {299, true},  {199, false},
+    const std::pair<int, bool> rows[] = {{200, true},  {204, true},  {299, true},  {199, false},
                                          {301, false}, {404, false}, {500, false}, {0, false}};
     for (const auto& [status, ok] : rows) {
         WebResult r = WebResult::fromHttp(status, "page");

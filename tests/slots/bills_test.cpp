@@ -11,9 +11,7 @@
 namespace {
 
 TEST(BILLS, BillCountTable) {
-    const struct {
-        int b, count;
-    } cases[] = {{1, 2}, {35, 2}, {36, 3}, {82, 3}, {83, 4}, {100, 4}};
+    const struct { int b, count; } cases[] = {{1, 2}, {35, 2}, {36, 3}, {82, 3}, {83, 4}, {100, 4}};
     for (const auto& c : cases) EXPECT_EQ(slots::billCount(c.b), c.count) << c.b;
 }
 
@@ -42,8 +40,8 @@ TEST(BILLS, ADrawChoosesDistinctBillsWorthFourTo245Credits) {
 
 // Scripted draws of the simulation's table: b, then one c per bill visited (order 1, 6, 5, 3, 2, 7, 4, 8, 9, 0).
 // SMALL takes bills 1 and 6 (4 credits); BIG passes over the first eight and takes 9 and 0 (225 credits).
-const std::vector<int> SMALL {1, 1, 1};
-const std::vector<int> BIG {1, 100, 100, 100, 100, 100, 100, 100, 100, 1, 1};
+const std::vector<int> SMALL{1, 1, 1};
+const std::vector<int> BIG{1, 100, 100, 100, 100, 100, 100, 100, 100, 1, 1};
 
 TEST(BILLS, TheSimulationTakesTheFirstDrawAboveTwentyElseTheFourth) {
     const struct {

@@ -52,7 +52,7 @@ TEST(bonus_10, TheStandInEndsAtOnceAndPaysByTheProtocol) {
         EXPECT_TRUE(game.done()) << c.machine;
         EXPECT_FALSE(board.ENBONUS) << "the controller's first check releases it";
         EXPECT_EQ(board.DEMON, 2500);
-        EXPECT_EQ(w.slot->payouts, std::vector<float> {c.credits}) << c.machine;
+        EXPECT_EQ(w.slot->payouts, std::vector<float>{c.credits}) << c.machine;
         EXPECT_FLOAT_EQ(w.slot->PUNTOS_TORNEO, slots::SUMARPUNTOSTORNEO(w.slot->DENOM, c.credits));
         EXPECT_FLOAT_EQ(slots::bonusCredits(c.machine), c.credits);
     }

@@ -16,7 +16,7 @@ int uniform(eng::Random& r, int a, int b) { return r.range(a, b + 1); }
 int drawBills(eng::Random& r) {
     const int b = uniform(r, 1, 100);
     const int count = b <= 35 ? 2 : b <= 82 ? 3 : 4;
-    std::array<bool, 10> chosen {};
+    std::array<bool, 10> chosen{};
     int taken = 0, credits = 0;
     for (int pos = 0; taken < count; pos = (pos + 1) % 10) {
         const int bill = BILL_ORDER[pos];

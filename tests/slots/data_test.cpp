@@ -4,8 +4,8 @@
 
 #include "engine/log.h"
 #include "scenes/machine_objects.h"
-#include "slots/DATA.h"
 #include "slot_fixtures.h"
+#include "slots/DATA.h"
 #include "slots/weights.h"
 #include "tests/support/test_world.h"
 
@@ -30,12 +30,12 @@ TEST(MachineCreation, AppliesTheStoredWeightsText) {
     ASSERT_NE(m.data, nullptr);
     EXPECT_EQ(m.t.store.getInt("REELS"), 3);
     EXPECT_EQ(m.data->HUECO, 48);
-    EXPECT_EQ(m.data->SYMBOLOS[4].FRECUENCIA, (std::array<int, 5> {7, 7, 7, 0, 0}));
-    EXPECT_EQ(m.data->RATE_FREE, (std::array<int, 5> {0, 0, 0, 0, 0})) << "machine 7 hides nothing";
+    EXPECT_EQ(m.data->SYMBOLOS[4].FRECUENCIA, (std::array<int, 5>{7, 7, 7, 0, 0}));
+    EXPECT_EQ(m.data->RATE_FREE, (std::array<int, 5>{0, 0, 0, 0, 0})) << "machine 7 hides nothing";
 
     Machine changed(1, "10&0-1-2-3");
     EXPECT_EQ(changed.data->HUECO, 10);
-    EXPECT_EQ(changed.data->RATE_FREE, (std::array<int, 5> {1, 2, 3, 0, 0})) << "its hidden symbol 0";
+    EXPECT_EQ(changed.data->RATE_FREE, (std::array<int, 5>{1, 2, 3, 0, 0})) << "its hidden symbol 0";
 }
 
 TEST(MachineCreation, RefusedTextKeepsTheRecordsWeights) {
@@ -59,8 +59,24 @@ TEST(MachineCreation, BuildsTheSceneByMachineId) {
         eng::Vec3 boardAt;
     } cases[] = {
         {7, 3, "REEL_MOVE/COLUMNA1", -2.21f, 0.421f, 8, {"separador01", "separador02"}, false, {}},
-        {15, 3, "REEL_MOVE/COLUMNA1", -3.2f, 0.59f, 8, {"separador01", "separador02", "separador03"}, true, {7.48f, 0.63f, -4}},
-        {13, 3, "REEL_MOVE/COLUMNA1", -2.21f, 0.421f, 8, {"separador01", "separador02"}, true, {1.8088f, 8.0258f, -3.132871f}},
+        {15,
+         3,
+         "REEL_MOVE/COLUMNA1",
+         -3.2f,
+         0.59f,
+         8,
+         {"separador01", "separador02", "separador03"},
+         true,
+         {7.48f, 0.63f, -4}},
+        {13,
+         3,
+         "REEL_MOVE/COLUMNA1",
+         -2.21f,
+         0.421f,
+         8,
+         {"separador01", "separador02"},
+         true,
+         {1.8088f, 8.0258f, -3.132871f}},
         {2, 4, "REEL_MOVE/COLUMNA1", -3.2f, 0.59f, 8, {"separador01", "separador02", "separador03"}, false, {}},
         {9, 5, "COLUMNA1", -2.56f, 0.84f, 0, {"separador01", "separador01", "separador01", "separador01"}, false, {}},
     };
@@ -71,7 +87,8 @@ TEST(MachineCreation, BuildsTheSceneByMachineId) {
         const std::string sheet = "MAQ_" + std::string(c.id < 10 ? "0" : "") + std::to_string(c.id) + "/maq" +
                                   std::string(c.id < 10 ? "0" : "") + std::to_string(c.id) + "-01/";
         EXPECT_EQ(m.t.store.getInt("REELS"), c.reels) << c.id;
-        for (int r = 0; r < c.reels; ++r) ASSERT_NE(m.at("REELS/REEL_" + std::to_string(r)), nullptr) << c.id << " reel " << r;
+        for (int r = 0; r < c.reels; ++r)
+            ASSERT_NE(m.at("REELS/REEL_" + std::to_string(r)), nullptr) << c.id << " reel " << r;
         EXPECT_EQ(m.at("REELS/REEL_" + std::to_string(c.reels)), nullptr) << c.id;
         const eng::Object* first = m.at("REELS/REEL_0");
         EXPECT_FLOAT_EQ(first->transform.position.x, c.reelX) << c.id;

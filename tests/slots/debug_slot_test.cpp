@@ -35,13 +35,13 @@ protected:
         box = debug->tx_debugslot.get();
         tw.frames(1);
     }
-    testing_world::TestWorld tw {1, 0.01};
+    testing_world::TestWorld tw{1, 0.01};
     DEBUG_SLOT* debug = nullptr;
     eng::TextBox* box = nullptr;
 };
 
 TEST_F(Panel, TheSwitchIsOffUnlessSwitchedOn) {
-    EXPECT_FALSE(DEBUG_SLOT {}.endebug) << "the component's own default";
+    EXPECT_FALSE(DEBUG_SLOT{}.endebug) << "the component's own default";
     EXPECT_FALSE(debug->endebug) << "as the lobby scene builds it";
     tw.advance(2.0, 0.01);
     EXPECT_EQ(box->text, "") << "an idle panel writes nothing";
@@ -83,8 +83,8 @@ TEST_F(Panel, StopZeroesTheCountersAndSwitchesOff) {
     EXPECT_EQ(before.MAJOR, 5) << "the biggest single win, not the sum";
     EXPECT_EQ(before.FREESPIN, 2);
     EXPECT_EQ(before.RETIGGER, 1);
-    EXPECT_EQ(debug->symbolos_nombre, (std::vector<std::string> {"CHERRY(3)", "BAR(2)"}));
-    EXPECT_EQ(debug->symbolos_veces, (std::vector<int> {2, 1}));
+    EXPECT_EQ(debug->symbolos_nombre, (std::vector<std::string>{"CHERRY(3)", "BAR(2)"}));
+    EXPECT_EQ(debug->symbolos_veces, (std::vector<int>{2, 1}));
 
     debug->DEBUG_STOP();
     EXPECT_FALSE(debug->endebug);

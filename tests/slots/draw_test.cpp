@@ -36,7 +36,7 @@ struct Spin {
     DRAW_TABLES t;
     MODE_STATE st;
     CELLS cells;
-    eng::Random random {7};
+    eng::Random random{7};
     explicit Spin(MACHINE_DATA machine) : m(std::move(machine)), t(CARGARSIMBOLOS(m)), cells(restCells(m)) {}
     SPIN_CHOICES draw() { return DRAW_SPIN(m, t, st, random, cells); }
 };
@@ -47,8 +47,8 @@ TEST(Draw, BlankPatternsOfDrumReels) {
         bool blankMode;
         const char* shape;
     } cases[] = {
-        {1, true, "S-S S-S -S-"}, {1, false, "-S- -S- -S-"}, {2, true, "-S- S-S S-S"},
-        {2, false, "S-S S-S S-S"}, {3, true, "-S- -S- S-S"}, {3, false, "-S- S-S -S-"},
+        {1, true, "S-S S-S -S-"},  {1, false, "-S- -S- -S-"}, {2, true, "-S- S-S S-S"},
+        {2, false, "S-S S-S S-S"}, {3, true, "-S- -S- S-S"},  {3, false, "-S- S-S -S-"},
     };
     for (const Case& c : cases) {
         Spin s(drumMachine(3, 20));
@@ -87,7 +87,7 @@ TEST(Draw, ZeroWeightsAndAbsentSymbolsAreNeverDrawn) {
     m.SYMBOLOS[2].FRECUENCIA = {0, 10, 0, 0, 0}; // only reel 2 can show it
     m.SYMBOLOS[3].APARECE = {true, false, true, false, false};
     Spin s(m);
-    std::array<std::array<int, 4>, 3> seen {};
+    std::array<std::array<int, 4>, 3> seen{};
     for (int i = 0; i < 20000; ++i) {
         s.draw();
         for (int r = 0; r < 3; ++r)
@@ -137,7 +137,7 @@ TEST(Draw, FreeSpinThinningSparesTheExemptReels) {
     m.SYMBOLOS[1].APARECE_ONE_FOR_REEL = true;
     Spin s(m);
     s.st.GIROSFREE = 2;
-    std::array<int, 3> shown {};
+    std::array<int, 3> shown{};
     for (int i = 0; i < 4000; ++i) {
         const SPIN_CHOICES ch = s.draw();
         for (int n = 1; n <= 3; ++n) {
@@ -163,16 +163,16 @@ TEST(Draw, ForcedOutcomeShowsTheLastSymbolAndKeepsReelsFourAndFive) {
     const SPIN_CHOICES ch = s.draw();
     EXPECT_TRUE(ch.FORZADO);
     EXPECT_FALSE(ch.CAEHUECO);
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(s.cells.RELS[r], (std::array<int, 3> {BLANK, 5, BLANK}));
-    EXPECT_EQ(s.cells.RELS[3], (std::array<int, 3> {1, 2, 3}));
-    EXPECT_EQ(s.cells.RELS[4], (std::array<int, 3> {4, 0, 4}));
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(s.cells.RELS[r], (std::array<int, 3>{BLANK, 5, BLANK}));
+    EXPECT_EQ(s.cells.RELS[3], (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(s.cells.RELS[4], (std::array<int, 3>{4, 0, 4}));
 
     // The jackpot machine's one in 99,999 (uniform 1..99,999 equal to 1) forces it as well.
     MACHINE_DATA j = drumMachine(1, 0, 3, MODE::JACKPOT);
     Spin jackpot(j);
     jackpot.random.scriptInts({99, 1, 999, 0, 2});
     EXPECT_TRUE(jackpot.draw().FORZADO_JACKPOT);
-    EXPECT_EQ(jackpot.cells.RELS[1], (std::array<int, 3> {BLANK, 2, BLANK}));
+    EXPECT_EQ(jackpot.cells.RELS[1], (std::array<int, 3>{BLANK, 2, BLANK}));
 }
 
 TEST(Draw, HiddenSymbolsAreSkippedInFreeSpins) {
@@ -207,7 +207,7 @@ TEST(Draw, MultiplierReelShowsItsFactorInTheMiddle) {
     s.m.HUECO = 0;
     s.random.scriptInts({99, 999, 0, 2, 0, 0, 0, 15}); // no blank mode; one cell per reel; b = 15 on reel 4
     s.draw();
-    EXPECT_EQ(s.cells.RELS[3], (std::array<int, 3> {BLANK, 7, BLANK}));
+    EXPECT_EQ(s.cells.RELS[3], (std::array<int, 3>{BLANK, 7, BLANK}));
     for (int i = 0; i < 500; ++i) {
         s.draw();
         EXPECT_TRUE(s.cells.RELS[3][1] == 6 || s.cells.RELS[3][1] == 7);
@@ -221,19 +221,19 @@ TEST(Draw, IncognitaLadderSteersReelThreesMiddle) {
         std::initializer_list<int> reel3; // middle draw, then the ladder's roll and redraw when asked
         int middle, stepAfter;
     } cases[] = {
-        {1, 3, {0}, 7, 0},         // last free spin: the end symbol, ladder back to 0
-        {2, 0, {0}, 6, 0},         // step 0: always the ladder symbol
-        {3, 1, {0, 1}, 6, 1},      // roll 1 of 1..2
-        {3, 1, {0, 2, 15}, 1, 1},  // roll 2: drawn again
-        {4, 2, {0, 25}, 2, 2},     // four or more left: drawn again
-        {5, 5, {65}, 0, 5},        // top of the ladder: never the ladder symbol
+        {1, 3, {0}, 7, 0},        // last free spin: the end symbol, ladder back to 0
+        {2, 0, {0}, 6, 0},        // step 0: always the ladder symbol
+        {3, 1, {0, 1}, 6, 1},     // roll 1 of 1..2
+        {3, 1, {0, 2, 15}, 1, 1}, // roll 2: drawn again
+        {4, 2, {0, 25}, 2, 2},    // four or more left: drawn again
+        {5, 5, {65}, 0, 5},       // top of the ladder: never the ladder symbol
         {2, 5, {65}, 0, 5},
     };
     for (const Case& c : cases) {
         Spin s(drumMachine(1, 0, 8, MODE::INCOGNITA));
         s.st.GIROSFREE = c.giros;
         s.st.MULTIPLICADOR_INCO = c.step;
-        std::vector<int> script {99, 999, 0, 2, 0, 0};
+        std::vector<int> script{99, 999, 0, 2, 0, 0};
         script.insert(script.end(), c.reel3.begin(), c.reel3.end());
         for (int v : script) s.random.scriptInts({v});
         s.draw();
@@ -250,7 +250,7 @@ TEST(Draw, HeldAndRespunReelsKeepTheirCells) {
     held.st.GIROSFREE = 3;
     const SPIN_CHOICES ch = held.draw();
     EXPECT_FALSE(ch.DRAWN[1]);
-    EXPECT_EQ(held.cells.RELS[1], (std::array<int, 3> {1, 2, 1}));
+    EXPECT_EQ(held.cells.RELS[1], (std::array<int, 3>{1, 2, 1}));
     held.st.GIROSFREE = -1;
     EXPECT_TRUE(held.draw().DRAWN[1]) << "outside free spins reel 2 turns";
 
@@ -260,7 +260,7 @@ TEST(Draw, HeldAndRespunReelsKeepTheirCells) {
     respin.st.RESPIN_BOOL = true;
     respin.st.RESPIN = {false, true, false};
     const SPIN_CHOICES r = respin.draw();
-    EXPECT_EQ(r.DRAWN, (std::array<bool, 5> {false, true, false, false, false}));
+    EXPECT_EQ(r.DRAWN, (std::array<bool, 5>{false, true, false, false, false}));
     EXPECT_EQ(respin.cells.RELS[0][1], 0) << "reel 1 keeps its rest symbol";
 }
 

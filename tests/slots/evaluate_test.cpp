@@ -21,14 +21,13 @@ MACHINE_DATA classic(int lines = 1, MODE mode = MODE::PLAIN, int id = 13) {
     SYMBOL fs7 = symbol("FS7", KIND::FREESPIN, {0, 0, 0});
     fs7.SINPREMIO = 7;
     SYMBOL sg = with(symbol("SG", KIND::SCATTER_GLOBAL, {0, 0, 5, 25, 100}), 12);
-    MACHINE_DATA m = machine(id, 3, lines, mode,
-                             {symbol("A", KIND::NORMAL, {0, 2, 10}), symbol("B", KIND::NORMAL, {0, 0, 20}),
-                              with(symbol("W2", KIND::WILD, {0, 0, 50}), 2),
-                              with(symbol("W3", KIND::WILD, {0, 0, 80}), 3, true),
-                              symbol("SC", KIND::SCATTER, {1, 4, 9}), symbol("FS", KIND::FREESPIN, {0, 0, 10}),
-                              symbol("BN", KIND::BONUS, {0, 0, 1}), symbol("GA", KIND::GROUP_1, {0, 0, 6}),
-                              symbol("GB", KIND::GROUP_1, {0, 0, 7}), sg, with(symbol("D", KIND::NORMAL, {0, 0, 3}), 2),
-                              fs7});
+    MACHINE_DATA m =
+        machine(id, 3, lines, mode,
+                {symbol("A", KIND::NORMAL, {0, 2, 10}), symbol("B", KIND::NORMAL, {0, 0, 20}),
+                 with(symbol("W2", KIND::WILD, {0, 0, 50}), 2), with(symbol("W3", KIND::WILD, {0, 0, 80}), 3, true),
+                 symbol("SC", KIND::SCATTER, {1, 4, 9}), symbol("FS", KIND::FREESPIN, {0, 0, 10}),
+                 symbol("BN", KIND::BONUS, {0, 0, 1}), symbol("GA", KIND::GROUP_1, {0, 0, 6}),
+                 symbol("GB", KIND::GROUP_1, {0, 0, 7}), sg, with(symbol("D", KIND::NORMAL, {0, 0, 3}), 2), fs7});
     m.GRUPOS.push_back({"ANY GROUP", 0, {0, 0, 4}, 0});
     return m;
 }
@@ -166,7 +165,12 @@ TEST(Evaluate, WaysCountEveryPathFromReelOne) {
     } cases[] = {
         {"no way", {{1, 4, 7, 1, 4}, {2, 5, 8, 2, 5}, {3, 6, 9, 3, 6}}, 0, 0, 0, false},
         {"two on reel 2 double the ways", {{0, 0, 7, 1, 4}, {2, 0, 0, 2, 5}, {3, 6, 9, 3, 6}}, 2, 0, 3, false},
-        {"a wild alone on reel 2 carries the run", {{0, 12, 7, 1, 4}, {2, 5, 0, 2, 5}, {3, 6, 9, 3, 6}}, 1, 0, 3, false},
+        {"a wild alone on reel 2 carries the run",
+         {{0, 12, 7, 1, 4}, {2, 5, 0, 2, 5}, {3, 6, 9, 3, 6}},
+         1,
+         0,
+         3,
+         false},
         {"five reels", {{0, 4, 7, 1, 0}, {2, 0, 0, 0, 5}, {3, 6, 9, 3, 6}}, 5, 0, 5, true},
         {"three scatter-globals anywhere", {{11, 4, 7, 1, 4}, {2, 5, 11, 2, 5}, {3, 6, 9, 11, 6}}, 3, 10, 0, false},
     };
@@ -234,11 +238,10 @@ TEST(Evaluate, JackpotLineByBetStepAndClock) {
         int64_t coins;
         float credits;
     } cases[] = {
-        {12, 10, 0, 250001270, 0},
-        {21, 10, 3, 250001270000LL, 0},
-        {15, -50, 1, 2500000000LL, 0},     // a last win after the clock counts as 0 seconds
-        {14, 10, -1, 0, 50},               // no tier at this step: the wild's own pay
-        {18, std::nullopt, -1, 0, 50},     // unset clock: the wild's own pay
+        {12, 10, 0, 250001270, 0},     {21, 10, 3, 250001270000LL, 0},
+        {15, -50, 1, 2500000000LL, 0}, // a last win after the clock counts as 0 seconds
+        {14, 10, -1, 0, 50},           // no tier at this step: the wild's own pay
+        {18, std::nullopt, -1, 0, 50}, // unset clock: the wild's own pay
     };
     for (const Case& c : cases) {
         MODE_STATE st;
@@ -264,13 +267,13 @@ TEST(Evaluate, ColourAnyCombinationAndAssociationPays) {
         return s;
     };
     enum : int { R7, W7, B7, RB, WB, BB, X2 };
-    const std::vector<SYMBOL> list {member(symbol("R7", KIND::NORMAL, {0, 0, 100}), 1, false, true),
-                                    member(symbol("W7", KIND::NORMAL, {0, 0, 40}), 2, false, true),
-                                    member(symbol("B7", KIND::NORMAL, {0, 0, 30}), 3, false, true),
-                                    member(symbol("RB", KIND::NORMAL, {0, 0, 0}), 1, true, false),
-                                    member(symbol("WB", KIND::NORMAL, {0, 0, 0}), 2, true, false),
-                                    member(symbol("BB", KIND::NORMAL, {0, 0, 0.5f}), 3, true, false),
-                                    member(with(symbol("X2", KIND::WILD, {0, 0, 0}), 2), 2, true, true)};
+    const std::vector<SYMBOL> list{member(symbol("R7", KIND::NORMAL, {0, 0, 100}), 1, false, true),
+                                   member(symbol("W7", KIND::NORMAL, {0, 0, 40}), 2, false, true),
+                                   member(symbol("B7", KIND::NORMAL, {0, 0, 30}), 3, false, true),
+                                   member(symbol("RB", KIND::NORMAL, {0, 0, 0}), 1, true, false),
+                                   member(symbol("WB", KIND::NORMAL, {0, 0, 0}), 2, true, false),
+                                   member(symbol("BB", KIND::NORMAL, {0, 0, 0.5f}), 3, true, false),
+                                   member(with(symbol("X2", KIND::WILD, {0, 0, 0}), 2), 2, true, true)};
     MACHINE_DATA colour = machine(6, 3, 1, MODE::COLOR, list);
     MACHINE_DATA any = machine(14, 3, 1, MODE::PLAIN, list);
     any.ANY_COM_WIN = 0.5f;
@@ -287,12 +290,11 @@ TEST(Evaluate, ColourAnyCombinationAndAssociationPays) {
         {&colour, {RB, RB, R7}, 2},   // one colour
         {&colour, {BB, BB, BB}, 1},   // bars of one colour: the association pay replaces the colour pay
         {&colour, {R7, R7, R7}, 100}, // its own pay beats 16
-        {&colour, {RB, _, BB}, 0},
-        {&any, {RB, W7, BB}, 0.5f},   // any three
-        {&any, {RB, WB, BB}, 2},      // association 0
-        {&any, {R7, B7, W7}, 5},      // association 1
-        {&any, {R7, X2, W7}, 10},     // multiplied by the wild
-        {&any, {X2, X2, X2}, 4},      // machine 14: three x2 wilds (8) drop the association pay
+        {&colour, {RB, _, BB}, 0},    {&any, {RB, W7, BB}, 0.5f}, // any three
+        {&any, {RB, WB, BB}, 2},                                  // association 0
+        {&any, {R7, B7, W7}, 5},                                  // association 1
+        {&any, {R7, X2, W7}, 10},                                 // multiplied by the wild
+        {&any, {X2, X2, X2}, 4}, // machine 14: three x2 wilds (8) drop the association pay
         {&any, {RB, _, BB}, 0},
     };
     for (const Case& c : cases) {

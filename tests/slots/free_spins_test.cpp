@@ -7,10 +7,13 @@
 namespace slots {
 namespace {
 
-MACHINE_DATA modeMachine(MODE mode) { return test::machine(1, 3, 1, mode, {test::symbol("A", KIND::NORMAL, {0, 0, 1})}); }
+MACHINE_DATA modeMachine(MODE mode) {
+    return test::machine(1, 3, 1, mode, {test::symbol("A", KIND::NORMAL, {0, 0, 1})});
+}
 
 // Plays a run: the starting spin wins `spins[0]` free spins and `credits[0]`, each later spin its entries.
-double playRun(MODE mode, std::vector<int> spins, std::vector<float> credits, eng::Random& random, int* played = nullptr) {
+double playRun(MODE mode, std::vector<int> spins, std::vector<float> credits, eng::Random& random,
+               int* played = nullptr) {
     const MACHINE_DATA m = modeMachine(mode);
     MODE_STATE st;
     double total = 0;
@@ -45,7 +48,7 @@ TEST(FreeSpins, RetriggersByMode) {
 
 TEST(FreeSpins, IncognitaRunLengthAndLadder) {
     eng::Random random(5);
-    std::array<int, 7> lengths {};
+    std::array<int, 7> lengths{};
     for (int i = 0; i < 400; ++i) {
         int played = 0;
         playRun(MODE::INCOGNITA, {1}, {}, random, &played);

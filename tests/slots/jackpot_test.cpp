@@ -17,7 +17,7 @@ TEST(Jackpot, ValueByTierAndSeconds) {
         {10, 0, 250001270},
         {10, 3, 250001270000LL},
         {0, 1, 2500000000LL},
-        {-3600, 2, 25000000000LL},      // a last win stamped after the clock counts as now
+        {-3600, 2, 25000000000LL},       // a last win stamped after the clock counts as now
         {std::nullopt, 0, std::nullopt}, // no clock yet
         {10, -1, std::nullopt},          // a step without a tier
         {std::numeric_limits<int64_t>::max(), 3, std::numeric_limits<int64_t>::max()}, // saturates

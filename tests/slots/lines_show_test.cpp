@@ -45,12 +45,12 @@ TEST(LINESPAY_CELLS, ThreeAndFourReelLinesLightTheCellsThatCount) {
         int run;
         std::vector<FOCO> lit;
     } cases[] = {
-        {3, {1, BLANK, 1}, 1, {{0, 1, 21}, {2, 1, 21}}},            // a blank on reel 2 lights reels 1 and 3
-        {3, {1, 2, 1}, 1, {{0, 1, 21}, {2, 1, 21}}},                // only the run's symbol
-        {3, {1, 4, 1}, 1, {{0, 1, 21}, {1, 1, 24}, {2, 1, 21}}},    // a wild counts
-        {3, {5, 1, 1}, 1, {{0, 1, 25}, {1, 1, 21}, {2, 1, 21}}},    // so does a free-spin wild
+        {3, {1, BLANK, 1}, 1, {{0, 1, 21}, {2, 1, 21}}},         // a blank on reel 2 lights reels 1 and 3
+        {3, {1, 2, 1}, 1, {{0, 1, 21}, {2, 1, 21}}},             // only the run's symbol
+        {3, {1, 4, 1}, 1, {{0, 1, 21}, {1, 1, 24}, {2, 1, 21}}}, // a wild counts
+        {3, {5, 1, 1}, 1, {{0, 1, 25}, {1, 1, 21}, {2, 1, 21}}}, // so does a free-spin wild
         {3, {1, 2, 3}, slots::EVERY_CELL, {{0, 1, 21}, {1, 1, 22}, {2, 1, 23}}},
-        {3, {BLANK, 17, 3}, slots::EVERY_CELL, {{2, 1, 23}}},       // an id the machine lacks is a blank
+        {3, {BLANK, 17, 3}, slots::EVERY_CELL, {{2, 1, 23}}}, // an id the machine lacks is a blank
         {4, {1, 1, 1}, 1, {{0, 1, 21}, {1, 1, 21}, {2, 1, 21}, {3, 1, slots::FOURTH_REEL_SILUETA}}},
     };
     for (const auto& c : cases) {
@@ -68,8 +68,8 @@ TEST(LINESPAY_CELLS, WaysFlagsMarkTheSymbolAndWildsUpToTheReach) {
     EXPECT_EQ(slots::waysCellFlags(m, cells, 2, 3), "1_0_0_0_1_0_0_0_1_0_0_0_0_0_0");
     EXPECT_EQ(slots::waysCellFlags(m, cells, 2, 4), "1_0_0_0_1_0_0_0_1_0_0_1_0_0_0");
     EXPECT_EQ(focos(slots::waysCells("1_0_0_0_1_0_0_0_1_0_0_0_0_0_0")),
-              (std::vector<FOCO> {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}));
-    EXPECT_EQ(focos(slots::waysCells("1_x_1__1")), (std::vector<FOCO> {{0, 0, 0}, {0, 2, 0}, {1, 1, 0}}))
+              (std::vector<FOCO>{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}));
+    EXPECT_EQ(focos(slots::waysCells("1_x_1__1")), (std::vector<FOCO>{{0, 0, 0}, {0, 2, 0}, {1, 1, 0}}))
         << "only \"1\" lights; an empty flag still takes its place";
     EXPECT_EQ(focos(slots::waysCells("")).size(), 0u);
 }
@@ -129,12 +129,10 @@ TEST(CREATE_LINESPAY, LoadingAnotherMachineReplacesTheLines) {
 // Machine 5: five strips, twenty lines. Line 3 is the bottom row; line 7 is "2-2-1-0-0".
 class FiveReelShow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        w.lines->CREATELINES(w.load(5).N_LINES, w.reels);
-    }
+    void SetUp() override { w.lines->CREATELINES(w.load(5).N_LINES, w.reels); }
     eng::RoutineHandle show(std::vector<std::pair<int, int>> linesAndRuns) {
-        slots::LINE_CREDITS credits {};
-        slots::LINE_RUNS runs {};
+        slots::LINE_CREDITS credits{};
+        slots::LINE_RUNS runs{};
         for (auto [n, run] : linesAndRuns) credits[size_t(n)] = 2.5f, runs[size_t(n)] = run;
         return w.lines->MOSTRARLINES(credits, w.reels, runs);
     }
@@ -168,10 +166,9 @@ TEST_F(FiveReelShow, WinningLinesTakeTurnsAndTheCycleStartsAgain) {
         std::string up;
         int frames;
     } timeline[] = {
-        {1.4, "3 ", 5}, // held 1.5 s
-        {1.6, "7 ", 3}, // reels 1 to 3 of run 2
-        {2.9, "7 ", 3},
-        {3.2, "3 ", 5}, // and round again
+        {1.4, "3 ", 5},                 // held 1.5 s
+        {1.6, "7 ", 3},                 // reels 1 to 3 of run 2
+        {2.9, "7 ", 3}, {3.2, "3 ", 5}, // and round again
         {4.6, "7 ", 3},
     };
     double now = 0;
@@ -226,17 +223,17 @@ TEST(CREATE_LINESPAY, ThreeReelShowLightsCellsThroughTheController) {
     w.lines->CREATELINES(w.load(11).N_LINES, w.reels);
     // Machine 11, lines 1 (middle) and 2 (top): 1 1 1 in the middle row, 2 blank 2 on top.
     w.slot->cells = slots::test::grid({{2, BLANK, 2}, {1, 1, 1}, {0, 0, 0}});
-    slots::LINE_CREDITS credits {};
-    slots::LINE_RUNS runs {};
+    slots::LINE_CREDITS credits{};
+    slots::LINE_RUNS runs{};
     credits[1] = 10, runs[1] = 1;
     credits[2] = 2, runs[2] = 2;
     w.lines->MOSTRARLINES(credits, w.reels, runs);
-    EXPECT_EQ(w.slot->focos, (std::vector<FOCO> {{0, 1, 1}, {1, 1, 1}, {2, 1, 1}}));
+    EXPECT_EQ(w.slot->focos, (std::vector<FOCO>{{0, 1, 1}, {1, 1, 1}, {2, 1, 1}}));
     w.reels[0]->SYMBOL_LUZ[1]->setActive(true); // as the controller's light does
     w.slot->focos.clear();
     w.tw.advance(1.6, 0.01);
     EXPECT_FALSE(w.lightOn(0, 1)) << "line 1 taken down";
-    EXPECT_EQ(w.slot->focos, (std::vector<FOCO> {{0, 0, 2}, {2, 0, 2}})) << "the blank on reel 2 is not lit";
+    EXPECT_EQ(w.slot->focos, (std::vector<FOCO>{{0, 0, 2}, {2, 0, 2}})) << "the blank on reel 2 is not lit";
     EXPECT_TRUE(w.lines->GO_LINE[0] && !w.lines->GO_LINE[0]->activeSelf()) << "three-reel lines light cells only";
 }
 
@@ -244,8 +241,8 @@ TEST(CREATE_LINESPAY, WaysShowFramesEachWinningSymbolInTurn) {
     eng::log::Capture quiet;
     PartsWorld w;
     w.lines->CREATELINES(w.load(9).N_LINES, w.reels);
-    slots::SYMBOL_WINS wins {};
-    slots::SYMBOL_CELLS cells {};
+    slots::SYMBOL_WINS wins{};
+    slots::SYMBOL_CELLS cells{};
     wins[2] = 1, cells[2] = "1_0_0_0_1_0_0_0_1_0_0_0_0_0_0";
     wins[6] = 1, cells[6] = "0_1_0_0_1_0_0_1_0_0_1_0_1_0_0";
     w.lines->MOSTRARLINES243(wins, w.reels, cells);

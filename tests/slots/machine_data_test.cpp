@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
-#include "slots/machine_data.h"
 #include "slot_fixtures.h"
+#include "slots/machine_data.h"
 #include "slots/weights.h"
 
 namespace slots {
@@ -18,8 +18,12 @@ using nlohmann::json;
 json validMachine() {
     json symbols = json::array();
     for (int i = 0; i < 3; ++i)
-        symbols.push_back({{"NOMBRE", "S" + std::to_string(i)}, {"ID", i}, {"FRECUENCIA", {10, 10, 10}},
-                           {"APARECE", {true, true, true}}, {"MODO", "NORMAL"}, {"PREMIOS", {0, 0, 5}}});
+        symbols.push_back({{"NOMBRE", "S" + std::to_string(i)},
+                           {"ID", i},
+                           {"FRECUENCIA", {10, 10, 10}},
+                           {"APARECE", {true, true, true}},
+                           {"MODO", "NORMAL"},
+                           {"PREMIOS", {0, 0, 5}}});
     return {{"ID", 4},
             {"NAME", "FIXTURE"},
             {"N_REELS", 3},
@@ -44,9 +48,13 @@ json waysMachine() {
     m.erase("SIMBOLOS_DEFINIDOS");
     m["SYMBOLOS"] = json::array();
     for (int i = 0; i < 13; ++i)
-        m["SYMBOLOS"].push_back({{"NOMBRE", "S"}, {"ID", i}, {"FRECUENCIA", {5, 5, 5, 5, 5}},
-                                 {"APARECE", {true, true, true, true, true}}, {"MODO", i == 12 ? "WILD" : "NORMAL"},
-                                 {"MULTIPLICADOR", 1}, {"PREMIOS", {0, 0, 1, 2, 3}}});
+        m["SYMBOLOS"].push_back({{"NOMBRE", "S"},
+                                 {"ID", i},
+                                 {"FRECUENCIA", {5, 5, 5, 5, 5}},
+                                 {"APARECE", {true, true, true, true, true}},
+                                 {"MODO", i == 12 ? "WILD" : "NORMAL"},
+                                 {"MULTIPLICADOR", 1},
+                                 {"PREMIOS", {0, 0, 1, 2, 3}}});
     return m;
 }
 
@@ -66,15 +74,33 @@ TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
         {"not JSON", [](json& m) { m = "{"; }, "not a JSON object"},
         {"unknown key", [](json& m) { m["SPEED"] = 3; }, "machine 4: SPEED: unknown key"},
         {"wrong type", [](json& m) { m["HUECO"] = "20"; }, "machine 4: HUECO: not a whole number"},
-        {"reel colour", [](json& m) { m["REEL_STYLE"] = {{"color1", {0.5, 0.5, 1.5, 1}}}; },
+        {"reel colour",
+         [](json& m) {
+             m["REEL_STYLE"] = {{"color1", {0.5, 0.5, 1.5, 1}}};
+         },
          "machine 4: REEL_STYLE.color1: a component outside 0 to 1"},
-        {"reel speed", [](json& m) { m["REEL_STYLE"] = {{"VELOCIDAD_STATIC", 0}}; }, "machine 4: REEL_STYLE.VELOCIDAD_STATIC: not above 0"},
-        {"reel speed off a face", [](json& m) { m["REEL_STYLE"] = {{"VELOCIDAD_STATIC", 0.3}}; },
+        {"reel speed",
+         [](json& m) {
+             m["REEL_STYLE"] = {{"VELOCIDAD_STATIC", 0}};
+         },
+         "machine 4: REEL_STYLE.VELOCIDAD_STATIC: not above 0"},
+        {"reel speed off a face",
+         [](json& m) {
+             m["REEL_STYLE"] = {{"VELOCIDAD_STATIC", 0.3}};
+         },
          "machine 4: REEL_STYLE.VELOCIDAD_STATIC: not a whole number of hundredths"},
-        {"reel style key", [](json& m) { m["REEL_STYLE"] = {{"SPEED", 1}}; }, "machine 4: REEL_STYLE.SPEED: unknown key"},
+        {"reel style key",
+         [](json& m) {
+             m["REEL_STYLE"] = {{"SPEED", 1}};
+         },
+         "machine 4: REEL_STYLE.SPEED: unknown key"},
         {"missing field", [](json& m) { m.erase("N_LINES"); }, "machine 4: N_LINES: missing"},
         {"symbol id", [](json& m) { m["SYMBOLOS"][1]["ID"] = 2; }, "machine 4: SYMBOLOS[1].ID: not its index"},
-        {"weights per reel", [](json& m) { m["SYMBOLOS"][0]["FRECUENCIA"] = {1, 2}; }, "machine 4: SYMBOLOS[0].FRECUENCIA"},
+        {"weights per reel",
+         [](json& m) {
+             m["SYMBOLOS"][0]["FRECUENCIA"] = {1, 2};
+         },
+         "machine 4: SYMBOLOS[0].FRECUENCIA"},
         {"unknown kind", [](json& m) { m["SYMBOLOS"][2]["MODO"] = "MAGIC"; }, "machine 4: SYMBOLOS[2].MODO"},
         {"symbol count", [](json& m) { m["N_SYMBOL"] = 4; }, "machine 4: N_SYMBOL"},
         {"line count", [](json& m) { m["N_LINES"] = 20; }, "machine 4: N_LINES"},
@@ -82,24 +108,37 @@ TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
         {"rest symbols", [](json& m) { m["SIMBOLOS_DEFINIDOS"] = "0-1"; }, "machine 4: SIMBOLOS_DEFINIDOS"},
         {"hidden not first", [](json& m) { m["SYMBOLOS"][1]["OCULTO_IN_BONUS"] = true; },
          "machine 4: SYMBOLOS[1].OCULTO_IN_BONUS"},
-        {"negative pay", [](json& m) { m["SYMBOLOS"][0]["PREMIOS"] = {0, -1}; }, "machine 4: SYMBOLOS[0].PREMIOS"},
-        {"wild without factor", [](json& m) { m["SYMBOLOS"][0]["MODO"] = "WILD"; }, "machine 4: SYMBOLOS[0].MULTIPLICADOR"},
-        {"nothing drawable", [](json& m) {
+        {"negative pay",
+         [](json& m) {
+             m["SYMBOLOS"][0]["PREMIOS"] = {0, -1};
+         },
+         "machine 4: SYMBOLOS[0].PREMIOS"},
+        {"wild without factor", [](json& m) { m["SYMBOLOS"][0]["MODO"] = "WILD"; },
+         "machine 4: SYMBOLOS[0].MULTIPLICADOR"},
+        {"nothing drawable",
+         [](json& m) {
              for (auto& s : m["SYMBOLOS"]) s["APARECE_ONE_FOR_REEL"] = true;
-         }, "machine 4: SYMBOLOS: reel 1 has no drawable symbol"},
-        {"five reels, gap on reel 5", [](json& m) {
+         },
+         "machine 4: SYMBOLOS: reel 1 has no drawable symbol"},
+        {"five reels, gap on reel 5",
+         [](json& m) {
              m = waysMachine();
              m["SYMBOLOS"][3]["APARECE"][4] = false;
-         }, "machine 4: SYMBOLOS[3].APARECE: gap before the last symbol of reel 5"},
-        {"243 ways without wild 12", [](json& m) {
+         },
+         "machine 4: SYMBOLOS[3].APARECE: gap before the last symbol of reel 5"},
+        {"243 ways without wild 12",
+         [](json& m) {
              m = waysMachine();
              m["SYMBOLOS"][12]["MODO"] = "NORMAL";
-         }, "machine 4: SYMBOLOS[12].MODO"},
-        {"multiplier reel", [](json& m) {
+         },
+         "machine 4: SYMBOLOS[12].MODO"},
+        {"multiplier reel",
+         [](json& m) {
              m["N_REELS"] = 4;
              m["SIMBOLOS_DEFINIDOS"] = "0-1-2-2";
              for (auto& s : m["SYMBOLOS"]) s["FRECUENCIA"] = {1, 1, 1, 1}, s["APARECE"] = {true, true, true, true};
-         }, "machine 4: N_SYMBOL: the multiplier reel needs symbols from 6 on"},
+         },
+         "machine 4: N_SYMBOL: the multiplier reel needs symbols from 6 on"},
     };
     for (const Case& c : cases) {
         json j = validMachine();
@@ -126,7 +165,8 @@ TEST(BuiltInMachines, AgreeWithTheirFirstRunWeightsAndHardWiredIds) {
         MACHINE_DATA applied = m;
         ASSERT_TRUE(applyWeights(applied, test::firstRunWeights(m.ID))) << m.ID;
         EXPECT_EQ(applied.HUECO, m.HUECO) << m.ID;
-        for (int i = 0; i < m.N_SYMBOL; ++i) EXPECT_EQ(applied.SYMBOLOS[i].FRECUENCIA, m.SYMBOLOS[i].FRECUENCIA) << m.ID << " " << i;
+        for (int i = 0; i < m.N_SYMBOL; ++i)
+            EXPECT_EQ(applied.SYMBOLOS[i].FRECUENCIA, m.SYMBOLOS[i].FRECUENCIA) << m.ID << " " << i;
     }
     EXPECT_EQ(machines[1].N_REELS, 4);
     EXPECT_EQ(machines[4].N_REELS, 5);

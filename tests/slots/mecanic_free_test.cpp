@@ -31,14 +31,17 @@ RunSeen playRun(SlotWorld& w) {
         if (!text.empty() && (list.empty() || list.back() != text)) list.push_back(text);
     };
     w.tapSpin();
-    EXPECT_TRUE(w.runUntil([&] {
-        const MECANIC_SLOT& s = w.slot();
-        note(seen.counters, economy::visibleText(s.CARTEL_HUB_CARTEL[0]->text));
-        note(seen.factors, economy::visibleText(s.CARTEL_HUB_CARTEL[2]->text));
-        seen.highestLadderStep = std::max(seen.highestLadderStep, s.ESTADO.MULTIPLICADOR_INCO);
-        seen.panelShown = seen.panelShown || s.HUB_FREE->activeSelf();
-        return !s.GIRANDO && !s.MOSTRANDO_CARTEL && s.ESTADO.GIROSFREE == -1 && !s.MODOFREE && !w.cartel().MOSTRANDO;
-    }, 300));
+    EXPECT_TRUE(w.runUntil(
+        [&] {
+            const MECANIC_SLOT& s = w.slot();
+            note(seen.counters, economy::visibleText(s.CARTEL_HUB_CARTEL[0]->text));
+            note(seen.factors, economy::visibleText(s.CARTEL_HUB_CARTEL[2]->text));
+            seen.highestLadderStep = std::max(seen.highestLadderStep, s.ESTADO.MULTIPLICADOR_INCO);
+            seen.panelShown = seen.panelShown || s.HUB_FREE->activeSelf();
+            return !s.GIRANDO && !s.MOSTRANDO_CARTEL && s.ESTADO.GIROSFREE == -1 && !s.MODOFREE &&
+                   !w.cartel().MOSTRANDO;
+        },
+        300));
     for (const std::string& line : w.log.lines()) seen.freeSpins += line == "[info] SPIN_FREE";
     seen.freeSpins -= 1; // the paid spin that started the run
     return seen;
@@ -46,7 +49,8 @@ RunSeen playRun(SlotWorld& w) {
 
 std::vector<std::string> counting(int total, int from = 0, bool hidden = false) {
     std::vector<std::string> out;
-    for (int k = from; k <= total; ++k) out.push_back(std::to_string(k) + "/" + (hidden ? "??" : std::to_string(total)));
+    for (int k = from; k <= total; ++k)
+        out.push_back(std::to_string(k) + "/" + (hidden ? "??" : std::to_string(total)));
     return out;
 }
 
@@ -63,10 +67,10 @@ TEST(MecanicFree, PlainRunAddsRetriggersAndPaysItsTotalAtTheEnd) {
     const RunSeen seen = playRun(w);
 
     EXPECT_EQ(seen.freeSpins, 16);
-    std::vector<std::string> expected {"0/8", "1/8", "2/8"};
+    std::vector<std::string> expected{"0/8", "1/8", "2/8"};
     for (const std::string& t : counting(16, 3)) expected.push_back(t);
     EXPECT_EQ(seen.counters, expected);
-    EXPECT_EQ(seen.factors, std::vector<std::string> {"x1"});
+    EXPECT_EQ(seen.factors, std::vector<std::string>{"x1"});
     EXPECT_TRUE(seen.panelShown);
     EXPECT_EQ(w.balance(), 1'000'000 - 500 + 1750);
     EXPECT_EQ(economy::visibleText(w.slot().CARTEL_TX->text), "1,750") << "the end banner's total";
@@ -90,7 +94,7 @@ TEST(MecanicFree, IncrementoPaysEachFreeSpinByItsNumber) {
 
     EXPECT_EQ(seen.freeSpins, 8);
     EXPECT_EQ(seen.counters, counting(8));
-    EXPECT_EQ(seen.factors, (std::vector<std::string> {"x1", "x2", "x3", "x4", "x5", "x6", "x7", "x8"}));
+    EXPECT_EQ(seen.factors, (std::vector<std::string>{"x1", "x2", "x3", "x4", "x5", "x6", "x7", "x8"}));
     // 0.43 + 2.2 x 1 + 0 x 2 + 2.2 x 3 = 9.23 credits: the big-win banner.
     EXPECT_EQ(w.balance(), 1000 - 100 + 43 + 220 + 660);
     EXPECT_EQ(w.plays(BIG_WIN), 1);
@@ -109,7 +113,7 @@ TEST(MecanicFree, IncognitaHidesTheLengthAndClimbsTheLadder) {
     EXPECT_LE(seen.freeSpins, 5 + 3);
     EXPECT_EQ(seen.counters, counting(seen.freeSpins, 0, true));
     // The last free spin's draw takes the ladder back to its first step.
-    EXPECT_EQ(seen.factors, (std::vector<std::string> {"x1", "x2", "x1"}));
+    EXPECT_EQ(seen.factors, (std::vector<std::string>{"x1", "x2", "x1"}));
     EXPECT_EQ(seen.highestLadderStep, 1);
     // 12 x 1 + 12 x 2 = 36 credits: the mega-win banner.
     EXPECT_EQ(w.balance(), 1000 - 100 + 1200 + 2400);
@@ -129,7 +133,7 @@ TEST(MecanicFree, MantenerHoldsTheSecondReelAndIsNotExtended) {
 
     EXPECT_EQ(seen.freeSpins, 4);
     EXPECT_EQ(seen.counters, counting(4));
-    EXPECT_EQ(w.slot().RELS.RELS[1], (std::array<int, 3> {5, -1, 1})) << "the held reel kept its cells";
+    EXPECT_EQ(w.slot().RELS.RELS[1], (std::array<int, 3>{5, -1, 1})) << "the held reel kept its cells";
     EXPECT_EQ(w.plays(STOP_CLICK) - clicks, 3 + 4 * 2) << "the held reel gives no stop click";
     EXPECT_EQ(w.balance(), 1000 - 100 + 800);
     EXPECT_EQ(w.plays(BIG_WIN), 1);
@@ -139,7 +143,8 @@ TEST(MecanicFree, MantenerHoldsTheSecondReelAndIsNotExtended) {
 TEST(MecanicFree, AutoplayGoesOnAfterARun) {
     SlotWorld w;
     w.load(4);
-    w.script({mecanic::rows({{5, 5, -1}, {-1, -1, 2}, {0, 1, -1}})}, mecanic::rows({{-1, 5, -1}, {2, -1, 3}, {-1, 1, -1}}));
+    w.script({mecanic::rows({{5, 5, -1}, {-1, -1, 2}, {0, 1, -1}})},
+             mecanic::rows({{-1, 5, -1}, {2, -1, 3}, {-1, 1, -1}}));
     w.tw.press("SLOT_BET_SPIN");
     w.tw.frames(30); // held: autoplay
     w.tw.release();
@@ -209,14 +214,16 @@ TEST(MecanicFree, BonusHandsTheMachineToTheBoardAndBack) {
         int lastCount = w.plays(c.effect), countBefore = -1;
         double shownAt = -1, playedAt = -1;
         w.tapSpin();
-        ASSERT_TRUE(w.runUntil([&] {
-            const double now = w.tw.world.time().time;
-            const int count = w.plays(c.effect);
-            if (shownAt < 0 && shown.activeSelf()) shownAt = now, countBefore = lastCount;
-            if (shownAt >= 0 && playedAt < 0 && count > countBefore) playedAt = now;
-            lastCount = count;
-            return playedAt >= 0;
-        }, 5));
+        ASSERT_TRUE(w.runUntil(
+            [&] {
+                const double now = w.tw.world.time().time;
+                const int count = w.plays(c.effect);
+                if (shownAt < 0 && shown.activeSelf()) shownAt = now, countBefore = lastCount;
+                if (shownAt >= 0 && playedAt < 0 && count > countBefore) playedAt = now;
+                lastCount = count;
+                return playedAt >= 0;
+            },
+            5));
         EXPECT_NEAR(playedAt - shownAt, c.effectAfter, 0.02);
         EXPECT_TRUE(w.slot().BLOCK_SPIN);
         EXPECT_TRUE(w.slot().BLOCK_MAQ);

@@ -57,7 +57,7 @@ TEST(MecanicInput, HoldingSpinStartsAutoplayWhileDownAndTheReleaseAddsNothing) {
 
 // Offered steps as a range; the rest are not offered.
 economy::DenomFlags offering(int lo, int hi) {
-    economy::DenomFlags off {};
+    economy::DenomFlags off{};
     for (int s = 0; s < economy::DENOM_STEPS; ++s) off[size_t(s)] = s < lo || s > hi;
     return off;
 }
@@ -65,8 +65,8 @@ economy::DenomFlags offering(int lo, int hi) {
 TEST(MecanicInput, BetChangesStayOnOfferedSteps) {
     struct Case {
         const char* name;
-        int lo, hi;      // offered steps
-        int from;        // "DENOM" before the load
+        int lo, hi; // offered steps
+        int from;   // "DENOM" before the load
         int64_t balance;
         const char* tap; // nullptr: the load's re-validation alone
         int to;

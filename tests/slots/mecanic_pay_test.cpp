@@ -35,7 +35,8 @@ TEST(MecanicPay, BannerByCreditsAndTheBalanceAfterIt) {
         EXPECT_FALSE(creditedEarly) << c.credits << ": the header keeps the old balance during the banner";
         EXPECT_EQ(w.balance(), before + coins) << c.credits;
         EXPECT_EQ(flagged, c.effect != SMALL_WIN) << c.credits;
-        for (int e : {SMALL_WIN, BIG_WIN, MEGA_WIN}) EXPECT_EQ(w.plays(e), e == c.effect ? 1 : 0) << c.credits << " effect " << e;
+        for (int e : {SMALL_WIN, BIG_WIN, MEGA_WIN})
+            EXPECT_EQ(w.plays(e), e == c.effect ? 1 : 0) << c.credits << " effect " << e;
         EXPECT_FLOAT_EQ(w.store().getFloat("L_WIN_3"), c.credits);
         w.settle();
         EXPECT_EQ(economy::visibleText(w.text("TX_WIN")), economy::formatN0(coins)) << c.credits;
@@ -69,7 +70,8 @@ TEST(MecanicPay, RatingCardFollowsTheFirstMegaWinOnly) {
             w.runUntil([&] { return payout.done(); });
         }
         int asked = 0;
-        for (const std::string& line : w.log.lines()) asked += line.find("CARGAR_FULL(\"RATE\", true)") != std::string::npos;
+        for (const std::string& line : w.log.lines())
+            asked += line.find("CARGAR_FULL(\"RATE\", true)") != std::string::npos;
         EXPECT_EQ(asked, rated ? 0 : 1) << "rated " << rated;
     }
 }

@@ -19,11 +19,11 @@ TEST(MecanicSpin, ShortBalanceAndWelcomeFreePlays) {
         const char* name;
         int64_t balance;
         int step, freePlays, freeStep;
-        int lo;          // lowest offered step (all above it offered)
-        bool block;      // a bonus game holds the machine
-        int stepAfter;   // after the first tap
-        bool spins;      // the first tap spins
-        bool card;       // the first tap asks for the out-of-coins card
+        int lo;        // lowest offered step (all above it offered)
+        bool block;    // a bonus game holds the machine
+        int stepAfter; // after the first tap
+        bool spins;    // the first tap spins
+        bool card;     // the first tap asks for the out-of-coins card
         bool secondSpins;
         int freePlaysLeft; // after both taps
     } cases[] = {
@@ -80,8 +80,9 @@ TEST(MecanicSpin, QuickStopCutsTheSpinShortWithOneClick) {
         if (stop) w.tw.tap("SLOT_BET_SPIN");
         EXPECT_TRUE(w.runUntil([&w] { return !w.slot().GIRANDO; }));
         EXPECT_EQ(w.slot().DETENERATOPE, stop);
-        for (size_t r = 0; r < 3; ++r) EXPECT_EQ(w.slot().REELS[r]->STEP.rows()[1], LOSE_3.RELS[r][1]) << "lands as drawn";
-        return std::pair {w.plays(4) - clicksBefore, w.tw.world.time().time - t0};
+        for (size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(w.slot().REELS[r]->STEP.rows()[1], LOSE_3.RELS[r][1]) << "lands as drawn";
+        return std::pair{w.plays(4) - clicksBefore, w.tw.world.time().time - t0};
     };
     const auto [naturalClicks, natural] = run(false);
     const auto [stoppedClicks, stopped] = run(true);

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "backend/profile_catalogue.h"
-#include "economy/levels.h"
 #include "economy/CARTEL_INGAME.h"
 #include "economy/SONIDO.h"
+#include "economy/levels.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"

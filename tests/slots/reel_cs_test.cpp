@@ -116,7 +116,7 @@ public:
 
 TEST(REEL_CS, ReelsStopLeftToRightOnTheDrawnCells) {
     eng::log::Capture quiet;
-    const CELLS3 S {BLANK, 3, BLANK}, G {1, BLANK, 2};
+    const CELLS3 S{BLANK, 3, BLANK}, G{1, BLANK, 2};
     const struct {
         int machine;
         REEL_KIND kind;
@@ -151,7 +151,7 @@ TEST(REEL_CS, ReelsStopLeftToRightOnTheDrawnCells) {
 
 TEST(REEL_CS, StopSoundsInReelOrderAndAnticipationOncePerNaturalStop) {
     eng::log::Capture quiet;
-    const CELLS3 S {BLANK, 3, BLANK}, G {1, BLANK, 2};
+    const CELLS3 S{BLANK, 3, BLANK}, G{1, BLANK, 2};
     const struct {
         const char* what;
         REEL_KIND kind;
@@ -266,7 +266,7 @@ TEST(REEL_CS, ZeroFrameTimeDoesNotHaltAStrip) {
     TIMEAPP* factors = m.tw.world.findComponent<TIMEAPP>("TIMESCALE");
     factors->setEnabled(false);
     factors->FRAME(0);
-    const std::vector<CELLS3> cells {{0, 1, 2}, {3, 4, 5}, {1, 1, 1}};
+    const std::vector<CELLS3> cells{{0, 1, 2}, {3, 4, 5}, {1, 1, 1}};
     m.spin(cells);
     m.runToRest();
     for (int r = 0; r < 3; ++r) EXPECT_EQ(Machine::screenRows(*m.reels[r]), Machine::names(cells[r]));
@@ -311,7 +311,7 @@ TEST(REEL_CS, TargetsOutsideTheMachineShowEmptyTiles) {
     Machine m(1, DRUM, 3);
     m.spin({{BLANK, 17, BLANK}, {BLANK, 2, BLANK}, {BLANK, 2, BLANK}});
     m.runToRest();
-    EXPECT_EQ(Machine::screenRows(*m.reels[0]), (std::vector<std::string> {"", "", ""}));
+    EXPECT_EQ(Machine::screenRows(*m.reels[0]), (std::vector<std::string>{"", "", ""}));
     EXPECT_TRUE(cap.contains("target symbol 17 on drum REEL_0 of machine 1 cannot be shown"));
 }
 

@@ -47,7 +47,7 @@ struct ACTION {
 
 struct RUN {
     int stopVueltas = -1;
-    CELLS3 rows {};
+    CELLS3 rows{};
     CALLS calls;
 };
 
@@ -90,15 +90,11 @@ TEST(ReelStepper, NaturalStopsByReelIndexAndFrameFactor) {
         CELLS3 targets;
         int stop;
     } cases[] = {
-        {DRUM, 0, 1.0f, {BLANK, 3, BLANK}, 24},
-        {DRUM, 2, 1.0f, {BLANK, 3, BLANK}, 48},
+        {DRUM, 0, 1.0f, {BLANK, 3, BLANK}, 24}, {DRUM, 2, 1.0f, {BLANK, 3, BLANK}, 48},
         {DRUM, 0, 1.0f, {2, BLANK, 4}, 25}, // a blank middle stops one face later, on an odd step
-        {DRUM, 4, 1.49f, {2, BLANK, 4}, 73},
-        {DRUM, 1, 1.5f, {BLANK, 5, BLANK}, 20},
-        {DRUM, 3, 2.0f, {1, BLANK, 6}, 33},
-        {STRIP, 0, 1.0f, {1, 2, 3}, 15},
-        {STRIP, 2, 1.0f, {4, 4, 0}, 25},
-        {STRIP, 1, 1.5f, {7, 1, 2}, 32},
+        {DRUM, 4, 1.49f, {2, BLANK, 4}, 73},    {DRUM, 1, 1.5f, {BLANK, 5, BLANK}, 20},
+        {DRUM, 3, 2.0f, {1, BLANK, 6}, 33},     {STRIP, 0, 1.0f, {1, 2, 3}, 15},
+        {STRIP, 2, 1.0f, {4, 4, 0}, 25},        {STRIP, 1, 1.5f, {7, 1, 2}, 32},
         {STRIP, 4, 3.0f, {0, 1, 2}, 53},
     };
     for (const auto& c : cases) {
@@ -125,9 +121,9 @@ TEST(ReelStepper, EverySpinOfALongRunShowsItsCells) {
             for (int n = 0; n < 120; ++n) {
                 const int a = draw.range(0, 8), b = draw.range(0, 8), c = draw.range(0, 8);
                 const bool blankMiddle = draw.range(0, 2) == 1;
-                const CELLS3 cells = kind == STRIP ? CELLS3 {a, b, c}
-                                     : blankMiddle ? CELLS3 {a, BLANK, c}
-                                                   : CELLS3 {BLANK, b, BLANK};
+                const CELLS3 cells = kind == STRIP ? CELLS3{a, b, c}
+                                     : blankMiddle ? CELLS3{a, BLANK, c}
+                                                   : CELLS3{BLANK, b, BLANK};
                 ASSERT_EQ(spin(reel, cells, {}, n % 7 == 3).rows, cells) << "spin " << n << " reel " << index;
             }
         }
@@ -136,7 +132,7 @@ TEST(ReelStepper, EverySpinOfALongRunShowsItsCells) {
 
 TEST(ReelStepper, StopRequestsAndExtensionsLandOnTheDrawnCells) {
     eng::log::Capture quiet;
-    const CELLS3 middle {BLANK, 3, BLANK}, blankMiddle {2, BLANK, 4}, strip {1, 2, 3};
+    const CELLS3 middle{BLANK, 3, BLANK}, blankMiddle{2, BLANK, 4}, strip{1, 2, 3};
     // Reel 0 at the usual frame rate: a drum places at step 20 (a blank middle's top at 22) and stops at 24
     // or 25; a strip places at 12, 13, 14 and stops at 15.
     const struct {
@@ -194,10 +190,8 @@ TEST(ReelStepper, CallbacksOnlyAtTheStop) {
         bool request;
         int minSounds3, maxSounds3, sounds, tensions;
     } cases[] = {
-        {DRUM, {BLANK, 3, BLANK}, false, 1, 1, 0, 1},
-        {DRUM, {2, BLANK, 4}, false, 2, 3, 0, 1},
-        {DRUM, {BLANK, 3, BLANK}, true, 1, 1, 0, 0},
-        {STRIP, {1, 2, 3}, false, 0, 0, 1, 0},
+        {DRUM, {BLANK, 3, BLANK}, false, 1, 1, 0, 1}, {DRUM, {2, BLANK, 4}, false, 2, 3, 0, 1},
+        {DRUM, {BLANK, 3, BLANK}, true, 1, 1, 0, 0},  {STRIP, {1, 2, 3}, false, 0, 0, 1, 0},
         {STRIP, {1, 2, 3}, true, 0, 0, 1, 0},
     };
     for (const auto& c : cases) {
@@ -226,7 +220,7 @@ TEST(ReelStepper, IdleDisplayPutsThePresetInTheMiddleRow) {
     // At rest a drum shows a symbol in the middle and gaps above and below.
     REEL_STEPPER drum = reelOf(DRUM, 0);
     drum.CARGARPREVIASYMBOL(2, random, weights);
-    EXPECT_EQ(drum.rows(), (CELLS3 {BLANK, 2, BLANK}));
+    EXPECT_EQ(drum.rows(), (CELLS3{BLANK, 2, BLANK}));
 }
 
 TEST(ReelWeights, FillerDrawsNeverFail) {
@@ -251,14 +245,10 @@ TEST(ReelWeights, FillerDrawsNeverFail) {
         int scripted;
         int expected;
     } cases[] = {
-        {&w, 0, 9, 0},
-        {&w, 0, 10, 2},  // the zero-width symbol is skipped
-        {&w, 12, 14, 2},
-        {&w, 15, 3, 0},  // a bound at the total takes the whole table
-        {&w, 40, 3, 0},
-        {&w, -4, 3, 0},
-        {&w, 0, 99, 2},  // a draw outside the range is held to it
-        {&noWeight, 0, 2, 2}, // no weight at all: evenly among the symbols
+        {&w, 0, 9, 0},         {&w, 0, 10, 2},                 // the zero-width symbol is skipped
+        {&w, 12, 14, 2},       {&w, 15, 3, 0},                 // a bound at the total takes the whole table
+        {&w, 40, 3, 0},        {&w, -4, 3, 0}, {&w, 0, 99, 2}, // a draw outside the range is held to it
+        {&noWeight, 0, 2, 2},                                  // no weight at all: evenly among the symbols
         {&empty, 0, 0, BLANK},
     };
     for (const auto& c : cases) {
@@ -276,7 +266,7 @@ TEST(ReelWeights, FromTheMachineRecord) {
         m.SYMBOLOS[id].FRECUENCIA = {5, 6, 7, 0, 0};
         m.SYMBOLOS[id].APARECE = {true, id != 1, true, false, false};
     }
-    EXPECT_EQ(slots::weightsOfReel(m, 1).SYMBOLOS_FREC, (std::vector<int> {6, 6, 12}));
+    EXPECT_EQ(slots::weightsOfReel(m, 1).SYMBOLOS_FREC, (std::vector<int>{6, 6, 12}));
     EXPECT_EQ(slots::weightsOfReel(m, 4).FREC_MAX, 0);
 }
 

@@ -11,7 +11,9 @@
 namespace slots::test {
 
 // The first-run weights text of machine `id`, as the profile writes it.
-inline std::string firstRunWeights(int id) { return std::string(backend::findProfileKey("FREQ_" + std::to_string(id))->text); }
+inline std::string firstRunWeights(int id) {
+    return std::string(backend::findProfileKey("FREQ_" + std::to_string(id))->text);
+}
 
 inline SYMBOL symbol(std::string name, KIND kind, std::vector<float> pays, int weight = 10) {
     SYMBOL s;

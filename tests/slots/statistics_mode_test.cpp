@@ -30,8 +30,8 @@ int sitDown(mecanic::SlotWorld& w, int machine) {
 PROFILE profile(mecanic::SlotWorld& w, int machine) {
     eng::Store& s = w.store();
     const std::string id = std::to_string(machine);
-    return {s.getLong("BALANCE"), s.getLong("EXP"), s.getLong("CERDITO"), s.getInt("L_SPIN"), s.getInt("L_SPIN_" + id),
-            s.getFloat("L_WIN"), s.getFloat("L_WIN_" + id)};
+    return {s.getLong("BALANCE"),     s.getLong("EXP"),    s.getLong("CERDITO"),     s.getInt("L_SPIN"),
+            s.getInt("L_SPIN_" + id), s.getFloat("L_WIN"), s.getFloat("L_WIN_" + id)};
 }
 
 TEST(StatisticsMode, IsOffUnlessSwitchedOnAndOrdinaryPlayPays) {
@@ -57,11 +57,11 @@ TEST(StatisticsMode, CreditsNothingWritesNoUploadedStatisticsAndCountsEachWinOnc
         float credits; // what the panel must count for the spin
         float freeSpins, retriggers;
     } cases[] = {
-        {14, middle(0, 0, 0), 2, 0, 0},       // a small win: effect only
-        {14, middle(2, 2, 2), 7.5f, 0, 0},    // big-win banner
-        {14, middle(3, 3, 3), 15, 0, 0},      // mega-win banner
-        {14, middle(-1, -1, -1), 0, 0, 0},    // no win
-        {10, middle(6, 6, 6), 17.5f, 1, 0},   // bonus credited at its fixed value, not played
+        {14, middle(0, 0, 0), 2, 0, 0},     // a small win: effect only
+        {14, middle(2, 2, 2), 7.5f, 0, 0},  // big-win banner
+        {14, middle(3, 3, 3), 15, 0, 0},    // mega-win banner
+        {14, middle(-1, -1, -1), 0, 0, 0},  // no win
+        {10, middle(6, 6, 6), 17.5f, 1, 0}, // bonus credited at its fixed value, not played
         {13, middle(6, 6, 6), 18, 0, 1},
     };
     for (const auto& c : cases) {

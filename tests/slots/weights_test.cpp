@@ -33,10 +33,10 @@ TEST(WeightsText, AppliesWeightsBlankPercentageAndFreeSpinRange) {
     EXPECT_TRUE(log.contains("TIENE (11) SYMBOLOS"));
     EXPECT_TRUE(log.contains("creando mi hueco48"));
     EXPECT_EQ(m.HUECO, 48);
-    EXPECT_EQ(m.SYMBOLOS[4].FRECUENCIA, (std::array<int, 5> {7, 7, 7, 0, 0})) << "the later entry wins";
-    EXPECT_EQ(m.SYMBOLOS[3].FRECUENCIA, (std::array<int, 5> {1, 2, 3, 0, 0})) << "unlisted keeps the record's";
-    EXPECT_EQ(m.SYMBOLOS[9].FRECUENCIA, (std::array<int, 5> {2, 1, 3, 0, 0}));
-    EXPECT_EQ(m.RATE_FREE, (std::array<int, 5> {19, 19, 19, 0, 0})) << "recomputed from the new weights";
+    EXPECT_EQ(m.SYMBOLOS[4].FRECUENCIA, (std::array<int, 5>{7, 7, 7, 0, 0})) << "the later entry wins";
+    EXPECT_EQ(m.SYMBOLOS[3].FRECUENCIA, (std::array<int, 5>{1, 2, 3, 0, 0})) << "unlisted keeps the record's";
+    EXPECT_EQ(m.SYMBOLOS[9].FRECUENCIA, (std::array<int, 5>{2, 1, 3, 0, 0}));
+    EXPECT_EQ(m.RATE_FREE, (std::array<int, 5>{19, 19, 19, 0, 0})) << "recomputed from the new weights";
 }
 
 TEST(WeightsText, PartialTexts) {
@@ -61,21 +61,21 @@ TEST(WeightsText, PartialTexts) {
 
 TEST(WeightsText, MalformedTextsAreRefusedAndChangeNothing) {
     const char* texts[] = {
-        "",               // empty
-        "abc",            // not a number
-        "28&",            // empty entry
-        "28&&1-5",        // empty entry in the middle
-        "28&1-5-",        // empty weight at the end
-        "28&1--5",        // a negative weight
-        "-3&1-5",         // a negative percentage
-        "28&-1-5",        // a negative symbol id
-        "28&1-x-5",       // a weight that is not a number
-        "28&1-5.5",       // not a whole number
-        "28& 1-5",        // a space
-        "28&10-5",        // symbol id past the list
-        "28&1-5-5-5-5",   // more weights than reels
+        "",                          // empty
+        "abc",                       // not a number
+        "28&",                       // empty entry
+        "28&&1-5",                   // empty entry in the middle
+        "28&1-5-",                   // empty weight at the end
+        "28&1--5",                   // a negative weight
+        "-3&1-5",                    // a negative percentage
+        "28&-1-5",                   // a negative symbol id
+        "28&1-x-5",                  // a weight that is not a number
+        "28&1-5.5",                  // not a whole number
+        "28& 1-5",                   // a space
+        "28&10-5",                   // symbol id past the list
+        "28&1-5-5-5-5",              // more weights than reels
         "28&1-99999999999999999999", // would overflow
-        "101",            // not a percentage
+        "101",                       // not a percentage
     };
     for (const char* text : texts) {
         MACHINE_DATA m = tenSymbols();

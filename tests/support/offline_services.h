@@ -24,7 +24,7 @@ struct OfflineServices {
         s.sound = &sound;
         s.platform = &platform;
         s.web = &web;
-        s.deviceClock = [] { return eng::CivilTime {2026, 3, 7, 16, 5, 9}; };
+        s.deviceClock = [] { return eng::CivilTime{2026, 3, 7, 16, 5, 9}; };
         s.newMusicSource = [this] { return std::make_unique<eng::SilentMusicSource>(sound.files()); };
     }
 

@@ -13,8 +13,7 @@ using backend::FirstRun;
 using backend::ProfileKey;
 using eng::StoreKind;
 
-Snapshot snapshot(const eng::Store& store)
-{
+Snapshot snapshot(const eng::Store& store) {
     Snapshot out;
     for (const std::string& key : store.keys()) {
         switch (*store.kindOf(key)) {
@@ -28,20 +27,16 @@ Snapshot snapshot(const eng::Store& store)
     return out;
 }
 
-Snapshot changes(const Snapshot& before, const Snapshot& after)
-{
+Snapshot changes(const Snapshot& before, const Snapshot& after) {
     Snapshot out;
     for (const auto& [key, entry] : after)
-        if (auto it = before.find(key); it == before.end() || it->second != entry)
-            out[key] = entry;
+        if (auto it = before.find(key); it == before.end() || it->second != entry) out[key] = entry;
     for (const auto& [key, entry] : before)
-        if (!after.contains(key))
-            out[key] = "";
+        if (!after.contains(key)) out[key] = "";
     return out;
 }
 
-void writePlayedProfile(eng::Store& store)
-{
+void writePlayedProfile(eng::Store& store) {
     store.setInt("SESION", 12);
     store.setLong("BALANCE", 123'456);
     store.setInt("TUTO", 1);
@@ -56,8 +51,7 @@ void writePlayedProfile(eng::Store& store)
 namespace {
 
 void expectRowValue(const eng::Store& store, const ProfileKey& row, std::string_view deviceId,
-                    std::string_view locale)
-{
+                    std::string_view locale) {
     switch (row.firstRun) {
     case FirstRun::Avatar: EXPECT_TRUE(store.getInt(row.key) >= 2 && store.getInt(row.key) <= 29); return;
     case FirstRun::Locale: EXPECT_EQ(store.getString(row.key), locale); return;
@@ -76,23 +70,20 @@ void expectRowValue(const eng::Store& store, const ProfileKey& row, std::string_
 } // namespace
 
 void expectFirstRunProfile(const eng::Store& store, std::string_view deviceId, std::string_view locale,
-                           const std::set<std::string>& writtenSince)
-{
+                           const std::set<std::string>& writtenSince) {
     std::set<std::string> expectedKeys = writtenSince;
     for (const ProfileKey& row : backend::profileCatalogue()) {
         SCOPED_TRACE(std::string(row.key));
         if (writtenSince.count(std::string(row.key))) continue;
         const bool written = row.firstRun != FirstRun::NotWritten && row.firstRun != FirstRun::AtStart;
         EXPECT_EQ(store.hasKey(row.key), written);
-        if (!written || !store.hasKey(row.key))
-            continue;
+        if (!written || !store.hasKey(row.key)) continue;
         expectedKeys.insert(std::string(row.key));
         EXPECT_EQ(store.kindOf(row.key), row.kind);
         expectRowValue(store, row, deviceId, locale);
     }
     std::set<std::string> keys;
-    for (const auto& k : store.keys())
-        keys.insert(k);
+    for (const auto& k : store.keys()) keys.insert(k);
     for (const auto& k : writtenSince) keys.insert(k);
     EXPECT_EQ(keys, expectedKeys) << "a key outside the catalogue";
 }

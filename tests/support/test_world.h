@@ -12,7 +12,7 @@ namespace testing_world {
 class TestWorld : public OfflineServices<eng::RecordingSoundPool> {
 public:
     explicit TestWorld(uint64_t seed = 1, double frameTime = 1.0 / 60);
-    eng::Driver driver {world};
+    eng::Driver driver{world};
 
     eng::Store& prefs() { return store; }
     // Steps `frames` frames of the driver's frame time, or of `dt`.
