@@ -21,10 +21,33 @@ bool isWebAddress(std::string_view v) {
 
 const char* webAddress(std::string_view v) { return isWebAddress(v) ? nullptr : "must be an http or https address"; }
 
+bool isByte(std::string_view part) {
+    return !part.empty() && part.size() <= 3 &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::stoi(std::string(part)) <= 255;
+}
+
+// 127.0.0.0/8 or [::1]: the only hosts a password may travel to over plain http.
+bool isLoopbackHost(std::string_view hostAndRest) {
+    if (hostAndRest.starts_with("[::1]"))
+        return hostAndRest.size() == 5 || hostAndRest[5] == ':' || hostAndRest[5] == '/';
+    std::string_view host = hostAndRest.substr(0, hostAndRest.find_first_of(":/"));
+    int parts = 0;
+    for (size_t start = 0; start <= host.size(); ++parts) {
+        size_t dot = std::min(host.find('.', start), host.size());
+        if (!isByte(host.substr(start, dot - start))) return false;
+        if (parts == 0 && host.substr(start, dot - start) != "127") return false;
+        start = dot + 1;
+    }
+    return parts == 4;
+}
+
 const char* backendAddress(std::string_view v) {
-    return isWebAddress(v) && v.ends_with("/app/quorvale/")
+    const bool secure = v.starts_with("https://") && isWebAddress(v);
+    const bool loopback = v.starts_with("http://") && isWebAddress(v) && isLoopbackHost(v.substr(7));
+    return (secure || loopback) && v.ends_with("/app/quorvale/")
                ? nullptr
-               : "must be an http or https address ending in /app/quorvale/";
+               : "must be an https address (http only to 127.x.x.x or [::1]) ending in /app/quorvale/";
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

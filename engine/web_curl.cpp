@@ -103,7 +103,8 @@ CURLcode CurlRequest::configure(const WebLimits& limits, const std::string* form
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
+    // A post is never redirected: a 307/308 would resend its form (the password with it) to another address.
+    set(CURLOPT_FOLLOWLOCATION, form ? 0L : 1L);
     set(CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));

@@ -1,5 +1,6 @@
 // The real web client on libcurl's multi interface. Every transfer advances inside pump() on the main thread;
-// there is no thread of our own. Only http and https are spoken (redirects included, their number limited),
+// there is no thread of our own. Only http and https are spoken (GETs follow redirects, their number limited;
+// posts follow none),
 // TLS certificates and host names are verified, and the time-outs and body cap of WebLimits apply.
 // "file:///" addresses read local files inside one allowed folder; any other scheme fails without I/O.
 // Nothing is logged about a request, so form values (the back-end password among them) never reach the log.

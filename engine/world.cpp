@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/ads.h"
 #include "engine/log.h"
+#include "engine/push.h"
+#include "engine/social.h"
 #include "engine/web.h"
 
 namespace eng {
@@ -195,8 +198,8 @@ void World::step(double dt) {
     time_.realtimeSinceStartup = time_.unscaledTime;
     scheduler_.setNow(time_.frameCount, time_.time, time_.unscaledTime);
     input_.beginFrame();
-    // Replies complete here, so routines waiting on them resume in this frame's routine pass.
-    if (services_.web) services_.web->pump();
+    // Replies and SDK callbacks arrive here, so routines waiting on them resume in this frame's routine pass.
+    pumpServices();
 
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
@@ -213,6 +216,47 @@ void World::step(double dt) {
     scheduler_.runDue();
     scheduler_.runEndOfFrame();
     performDestroys();
+    advanceSceneLoad();
+}
+
+void World::pumpServices() {
+    if (services_.web) services_.web->pump();
+    if (services_.social) services_.social->pump();
+    if (services_.push) services_.push->pump();
+    if (services_.ads) services_.ads->pump();
+}
+
+void World::registerScene(std::string name, std::function<void(World&)> build) {
+    scenes_[std::move(name)] = std::move(build);
+}
+
+std::shared_ptr<SceneLoad> World::loadSceneAsync(std::string_view name) {
+    if (!scenes_.count(std::string(name))) {
+        log::error("no scene \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    sceneLoad_ = std::make_shared<SceneLoad>();
+    sceneLoad_->scene = std::string(name);
+    return sceneLoad_;
+}
+
+void World::advanceSceneLoad() {
+    if (!sceneLoad_) return;
+    std::shared_ptr<SceneLoad> load = sceneLoad_;
+    if (load->progress < 0.9f) {
+        load->progress = 0.9f;
+        return;
+    }
+    if (!load->allowSceneActivation) return;
+    sceneLoad_.reset();
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->doomed_) destroy(o.get());
+    performDestroys();
+    activeScene_ = load->scene;
+    const auto build = scenes_.at(load->scene); // a copy: the builder may register scenes
+    this->build([&] { build(*this); });
+    load->progress = 1;
+    load->isDone = true;
 }
 
 } // namespace eng

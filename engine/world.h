@@ -3,7 +3,7 @@
 //
 // One frame, `step(dt)`: advance the clocks; snapshot input; pump the web client; start() every component not started yet; update()
 // every active-and-enabled component in creation order; resume the routines whose waits are over (in the
-// order they began waiting); resume the end-of-frame waits; perform the deferred destroys.
+// order they began waiting); resume the end-of-frame waits; perform the deferred destroys; switch scenes.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -31,6 +31,16 @@ struct Settings;
 class SocialSdk;
 class PushService;
 class AdService;
+
+// A scene load started with World::loadSceneAsync. Building is quick, so the load waits at 0.9 from the
+// frame after it started until `allowSceneActivation`; then, at the end of a frame, every object of the
+// current scene is destroyed (its routines cancelled), the new scene is built and the load reads done.
+struct SceneLoad {
+    std::string scene;
+    float progress = 0;
+    bool allowSceneActivation = false;
+    bool isDone = false;
+};
 
 struct Time {
     double deltaTime = 0;         // scaled duration of this frame
@@ -106,6 +116,14 @@ public:
     // Runs `build` with awake/onEnable deferred until it returns, as for a clone (scene building).
     void build(const std::function<void()>& build);
 
+    // Scenes: builders registered by name, loaded in place of everything in the world.
+    void registerScene(std::string name, std::function<void(World&)> build);
+    // Starts loading a registered scene; nullptr (logged) for an unknown name. A later load replaces one
+    // that has not activated yet.
+    std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view name);
+    // The scene last built by a load; empty before the first.
+    const std::string& activeScene() const { return activeScene_; }
+
     void step(double dt);
     const Time& time() const { return time_; }
     void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
@@ -140,6 +158,8 @@ private:
     // Runs awake() and then onEnable() when the component is active and enabled.
     void awaken(Component* c);
     void flushAwake();
+    void advanceSceneLoad();
+    void pumpServices();
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
@@ -148,6 +168,9 @@ private:
     std::vector<Component*> pendingAwake_;
     int building_ = 0;
     std::unordered_map<std::string, Template> templates_;
+    std::unordered_map<std::string, std::function<void(World&)>> scenes_;
+    std::shared_ptr<SceneLoad> sceneLoad_;
+    std::string activeScene_;
     mutable std::unordered_set<std::string> missingLogged_;
     Time time_;
     Input input_;

@@ -68,6 +68,7 @@ private:
             seen_ = {req.body, req.get_header_value("Content-Type"), req.get_param_value("COUPON")};
             res.set_content("{\"EXITE\":\"YES\"}", "application/json");
         });
+        server_.Post("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/form", 307); });
         server_.Get("/text", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>hello</html>", "text/html");
         });
@@ -140,6 +141,14 @@ TEST_F(CurlWebTest, FormFieldsArriveInOrderEncodedAndNeverInTheLog) {
     EXPECT_EQ(seen.contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(seen.coupon, "a b&c=d+e \xc3\xb1%");
     for (const std::string& line : log.lines()) EXPECT_EQ(line.find("Zq7secretPASW"), std::string::npos) << line;
+}
+
+// A 307 or 308 would send the form, password included, on to wherever the reply points.
+TEST_F(CurlWebTest, APostFollowsNoRedirect) {
+    WebResult r = await(web->postForm(server.url("/moved"), {{"PASW", "Zq7secretPASW"}}));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 307);
+    EXPECT_EQ(server.seenForm().body, "");
 }
 
 TEST_F(CurlWebTest, GetsFollowTheStatusRedirectsAndBodyCap) {
