@@ -13,6 +13,7 @@ void buildLobbyScene(eng::World& world) {
         buildEconomyObjects(world);
         buildSoundAndBannerObjects(world);
         buildMachineTemplates(world);
+        buildLobbyHudObjects(world);
         buildHubSignObjects(world);
         buildEffectsObjects(world);
         buildLinesObjects(world);

@@ -27,6 +27,24 @@ eng::Object& button(eng::World& world, const char* name, eng::Object& parent) {
     return o;
 }
 
+eng::Object& button(eng::World& world, const char* name, eng::Object& parent, int layer, eng::Vec3 at, eng::Vec2 size) {
+    eng::Object& o = button(world, name, parent);
+    o.layer = layer;
+    o.transform.position = at;
+    o.get<eng::BoxCollider2D>()->size = size;
+    return o;
+}
+
+eng::Camera& flatCamera(eng::Object& o, int layer, float size, int depth) {
+    o.transform.position = {0, 0, -10};
+    eng::Camera& camera = o.add<eng::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = size;
+    camera.cullingMask = 1 << layer;
+    camera.depth = depth;
+    return camera;
+}
+
 eng::SpriteRenderer& sprite(eng::Object& o, int order, eng::Color color) {
     auto& sr = o.add<eng::SpriteRenderer>();
     sr.sortingOrder = order;

@@ -19,6 +19,10 @@ eng::TextBox& textBox(eng::World& world, const char* name, eng::Object& parent);
 eng::Object& hidden(eng::World& world, const char* name, eng::Object& parent);
 // A child with a 2D collider: a tap target named as the tap.
 eng::Object& button(eng::World& world, const char* name, eng::Object& parent);
+// A tap target on `layer` at `at` whose collider is `size`.
+eng::Object& button(eng::World& world, const char* name, eng::Object& parent, int layer, eng::Vec3 at, eng::Vec2 size);
+// An orthographic camera at (0, 0, -10) seeing only `layer`, half the view height `size`.
+eng::Camera& flatCamera(eng::Object& o, int layer, float size, int depth);
 // A sprite renderer on `o` drawn at `order`.
 eng::SpriteRenderer& sprite(eng::Object& o, int order, eng::Color color = {});
 // The straight curve from `from` at 0 to `to` at 1.

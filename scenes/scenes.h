@@ -23,6 +23,10 @@ void buildHubSignObjects(eng::World& world);
 void buildEffectsObjects(eng::World& world);
 // "CREATE_LINESPAY" (payline show) and "DEBUG_SLOT" (statistics panel), the templates "PREF_LINE" and "BONUS_10".
 void buildLinesObjects(eng::World& world);
+// "SCRIPT" (lobby controller), the interface and lobby cameras, the groups entering a machine switches
+// ("LOBBY_G", "BOTTON", "LOBBY_HUB", "MAQ_G") and the tap blocker "BLOQUEADOR". Before the stage and the slot view,
+// which put their objects under these groups.
+void buildLobbyHudObjects(eng::World& world);
 // "MAQ" (slot controller, "EFFECTOS"), the machine camera "C_SLOT" and the slot view's buttons, panels and texts.
 void buildSlotViewObjects(eng::World& world);
 

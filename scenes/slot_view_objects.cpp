@@ -25,21 +25,11 @@ constexpr float BUTTON_Y = -6.6f;
 constexpr int SILHOUETTES = 14; // winning-cell pictures by symbol `SILUETA`
 
 eng::Object& tapTarget(eng::World& world, const char* name, eng::Object& parent, eng::Vec3 at, eng::Vec2 size) {
-    eng::Object& o = button(world, name, parent);
-    o.layer = SLOT_LAYER;
-    o.transform.position = at;
-    o.get<eng::BoxCollider2D>()->size = size;
-    return o;
+    return button(world, name, parent, SLOT_LAYER, at, size);
 }
 
 void buildCamera(eng::World& world, MECANIC_SLOT& slot) {
-    eng::Object& o = world.create("C_SLOT");
-    o.transform.position = {0, 0, -10};
-    eng::Camera& camera = o.add<eng::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 8;
-    camera.cullingMask = 1 << SLOT_LAYER;
-    camera.depth = 2;
+    eng::Camera& camera = flatCamera(world.create("C_SLOT"), SLOT_LAYER, 8, 2);
     slot.C_SLOT = &camera;
 }
 
