@@ -7,14 +7,17 @@ namespace eng {
 
 class MemoryStore final : public MirrorStore {
 public:
-    // While on, every later set and delete fails as a broken file would: logged, counted in failures(), and
-    // not applied.
+    // While on, every later set, delete, batch start and batch commit fails as a broken file would: logged,
+    // counted in failures(), and not applied (a batch is rolled back whole).
     void failWrites(bool fail) { failWrites_ = fail; }
 
 protected:
     std::string persistSet(std::string_view key, const StoreValue& value) override;
     std::string persistDelete(std::string_view key) override;
     std::string persistDeleteAll() override;
+    std::string persistBegin() override { return injected(); }
+    std::string persistCommit() override { return injected(); }
+    void persistRollback() override {}
 
 private:
     std::string injected() const;

@@ -34,8 +34,9 @@ std::optional<StoreKind> MirrorStore::kindOf(std::string_view key) const {
 }
 
 void MirrorStore::set(std::string_view key, StoreValue value) {
-    std::string error = persistSet(key, value);
-    if (!persisted(std::string("set (") + kindName(valueKind(value)) + ") of " + quoted(key), error)) return;
+    auto describe = [&] { return std::string("set (") + kindName(valueKind(value)) + ") of " + quoted(key); };
+    if (!persisted([&] { return persistSet(key, value); }, describe)) return;
+    remember(key);
     auto it = values_.find(key);
     if (it != values_.end())
         it->second = std::move(value);
@@ -44,13 +45,15 @@ void MirrorStore::set(std::string_view key, StoreValue value) {
 }
 
 void MirrorStore::deleteKey(std::string_view key) {
-    if (!persisted("delete of " + quoted(key), persistDelete(key))) return;
+    if (!persisted([&] { return persistDelete(key); }, [&] { return "delete of " + quoted(key); })) return;
+    remember(key);
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
 void MirrorStore::deleteAll() {
-    if (!persisted("delete of every key", persistDeleteAll())) return;
+    if (!persisted([&] { return persistDeleteAll(); }, [] { return std::string("delete of every key"); })) return;
+    for (const auto& entry : values_) remember(entry.first);
     values_.clear();
 }
 
@@ -61,12 +64,62 @@ std::vector<std::string> MirrorStore::keys() const {
     return out;
 }
 
-// True when the backing layer took the change; otherwise logs the change and why, and counts it.
-bool MirrorStore::persisted(const std::string& change, const std::string& error) {
+// True when the backing layer took the change; otherwise logs the change and why, and counts it. A doomed
+// batch tries nothing more: it is rolled back at its end.
+template <class Persist, class Describe>
+bool MirrorStore::persisted(Persist persist, Describe describe) {
+    if (batch_ && !batch_->error.empty()) return false;
+    std::string error = persist();
     if (error.empty()) return true;
-    ++failures_;
-    log::error("store " + change + " failed, store unchanged: " + error);
+    fail(describe(), error);
     return false;
+}
+
+void MirrorStore::fail(const std::string& change, const std::string& error) {
+    ++failures_;
+    log::error("store " + change + " failed, " + (batch_ ? "batch rolled back: " : "store unchanged: ") + error);
+    if (batch_) batch_->error = change + " failed: " + error;
+}
+
+// Keeps what `key` holds before the running batch first changes it.
+void MirrorStore::remember(std::string_view key) {
+    if (!batch_ || batch_->before.find(key) != batch_->before.end()) return;
+    auto it = values_.find(key);
+    batch_->before.emplace(std::string(key), it == values_.end() ? std::nullopt : std::optional(it->second));
+}
+
+BatchResult MirrorStore::batch(const std::function<void()>& writes) {
+    if (batch_) { // joins the running batch
+        writes();
+        return {batch_->error};
+    }
+    batch_.emplace();
+    if (std::string error = persistBegin(); !error.empty()) fail("batch start", error);
+    try {
+        writes();
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+    if (batch_->error.empty())
+        if (std::string error = persistCommit(); !error.empty()) fail("batch commit", error);
+    std::string error = batch_->error;
+    if (error.empty())
+        batch_.reset();
+    else
+        rollBack();
+    return {error};
+}
+
+void MirrorStore::rollBack() {
+    persistRollback();
+    for (auto& [key, before] : batch_->before) {
+        if (before)
+            values_.insert_or_assign(key, std::move(*before));
+        else
+            values_.erase(key);
+    }
+    batch_.reset();
 }
 
 } // namespace eng

@@ -10,6 +10,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 
 namespace eng {
@@ -160,6 +162,23 @@ std::string inspectSchema(sqlite3* db, bool& hasPrefs) {
     return all == "0" ? "" : "holds other tables but no prefs table";
 }
 
+// A file that is there and not empty must begin with a whole database header. SQLite takes a file shorter
+// than its header for a new database and writes one over it, so this is checked before it opens the file.
+// Returns "" or the error.
+std::string checkHeader(const std::string& path) {
+    constexpr std::size_t kHeaderSize = 100;
+    constexpr char kMagic[] = "SQLite format 3"; // and its terminating zero
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return ""; // missing (a folder or an unreadable file fails at the open)
+    char header[kHeaderSize] = {};
+    file.read(header, kHeaderSize);
+    const auto got = static_cast<std::size_t>(file.gcount());
+    if (got == 0) return "";
+    if (got < kHeaderSize) return "not a database (" + std::to_string(got) + " bytes, shorter than a header)";
+    if (std::memcmp(header, kMagic, sizeof kMagic) != 0) return "not a database (no database header)";
+    return "";
+}
+
 // Locks the file for this process and checks its pages, without writing to it: a refused file stays as it
 // was. Returns "" or the error.
 std::string lockAndCheck(sqlite3* db) {
@@ -196,6 +215,9 @@ protected:
     std::string persistSet(std::string_view key, const StoreValue& value) override;
     std::string persistDelete(std::string_view key) override;
     std::string persistDeleteAll() override { return run(deleteAll_.get()); }
+    std::string persistBegin() override { return run(begin_.get()); }
+    std::string persistCommit() override { return run(commit_.get()); }
+    void persistRollback() override;
 
 private:
     std::string prepareWrites();
@@ -207,6 +229,7 @@ private:
     Statement upsert_;
     Statement delete_;
     Statement deleteAll_;
+    Statement begin_, commit_, rollback_;
 };
 
 std::string SqliteStore::start(bool hasPrefs) {
@@ -220,6 +243,9 @@ std::string SqliteStore::prepareWrites() {
     upsert_ = prepare(db_.get(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", error);
     if (error.empty()) delete_ = prepare(db_.get(), "DELETE FROM prefs WHERE key = ?1", error);
     if (error.empty()) deleteAll_ = prepare(db_.get(), "DELETE FROM prefs", error);
+    if (error.empty()) begin_ = prepare(db_.get(), "BEGIN", error);
+    if (error.empty()) commit_ = prepare(db_.get(), "COMMIT", error);
+    if (error.empty()) rollback_ = prepare(db_.get(), "ROLLBACK", error);
     return error;
 }
 
@@ -244,13 +270,18 @@ std::string SqliteStore::loadRow(sqlite3_stmt* row) {
     return "";
 }
 
-// Steps a bound write to its end (autocommit: one synced transaction) and clears it for the next use.
+// Steps a bound write to its end (outside a batch one synced transaction) and clears it for the next use.
 std::string SqliteStore::run(sqlite3_stmt* statement) {
     int rc = sqlite3_step(statement);
     std::string error = rc == SQLITE_DONE ? "" : lastError(db_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return error;
+}
+
+// Some failures (a full disk) end the transaction by themselves; a failed COMMIT (a busy file) leaves it open.
+void SqliteStore::persistRollback() {
+    if (sqlite3_get_autocommit(db_.get()) == 0) run(rollback_.get());
 }
 
 std::string SqliteStore::persistSet(std::string_view key, const StoreValue& value) {
@@ -277,6 +308,7 @@ StoreOpenResult openSqliteStore(const std::string& path) {
     auto failed = [&](const std::string& why) {
         return StoreOpenResult{nullptr, "profile store \"" + path + "\" cannot be used: " + why};
     };
+    if (std::string error = checkHeader(path); !error.empty()) return failed(error);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);

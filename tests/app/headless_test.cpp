@@ -80,3 +80,18 @@ TEST(Headless, AReturningProfilesGameClockRunsOneSecondASecondOfPlay) {
     EXPECT_GE(opened.store->getInt("TIMEPLAY"), 104);
     EXPECT_LE(opened.store->getInt("TIMEPLAY"), 105);
 }
+
+// A profile that cannot be trusted stops the game before anything runs on it, and stays as it was.
+TEST(Headless, UntrustedProfileIsRefusedAndLeftUntouched) {
+    testing_support::TempDir dir;
+    const std::string data = dir.file("data");
+    ASSERT_EQ(runGame(dir, "--headless --frames 1 --data-dir '" + data + "'"), 0);
+    const std::string profile = data + "/" + eng::kProfileFileName;
+    for (const std::string bytes : {std::string("G"), std::string(3000, 'G'), std::string("BALANCE=99999999\n")}) {
+        testing_support::writeFile(profile, bytes);
+        EXPECT_EQ(runGame(dir, "--headless --frames 30 --data-dir '" + data + "'"), 1) << bytes.size() << " bytes";
+        const std::string stderrText = testing_support::readFile(dir.file("stderr"));
+        EXPECT_NE(stderrText.find("not a database"), std::string::npos) << stderrText;
+        EXPECT_EQ(testing_support::readFile(profile), bytes);
+    }
+}

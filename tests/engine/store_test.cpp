@@ -4,12 +4,16 @@
 
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/log.h"
 #include "engine/memory_store.h"
@@ -182,6 +186,67 @@ TEST_P(EveryStore, DeleteKeyRemovesOnlyThatKeyAndDeleteAllEmpties) {
     EXPECT_EQ(store->failures(), 0);
 }
 
+// The state a batch starts from in the batch tests, and what it tries.
+void writeBefore(eng::Store& s) {
+    s.setLong("BALANCE", 5000);
+    s.setInt("LEVEL", 7);
+    s.setBool("AVISO", true);
+}
+void writeBatch(eng::Store& s) {
+    s.setLong("BALANCE", 8500);   // overwritten
+    s.setString("LEVEL", "8");    // another kind
+    s.deleteKey("AVISO");         // deleted
+    s.setLong("OWED_COINS", 350); // new
+}
+void expectBefore(const eng::Store& s) {
+    EXPECT_EQ(s.keys(), (std::vector<std::string>{"AVISO", "BALANCE", "LEVEL"}));
+    EXPECT_EQ(s.getLong("BALANCE"), 5000);
+    EXPECT_EQ(s.kindOf("LEVEL"), StoreKind::Int);
+    EXPECT_EQ(s.getInt("LEVEL"), 7);
+    EXPECT_TRUE(s.getBool("AVISO"));
+}
+void expectAfter(const eng::Store& s) {
+    EXPECT_EQ(s.keys(), (std::vector<std::string>{"BALANCE", "LEVEL", "OWED_COINS"}));
+    EXPECT_EQ(s.getLong("BALANCE"), 8500);
+    EXPECT_EQ(s.getString("LEVEL"), "8");
+    EXPECT_EQ(s.getLong("OWED_COINS"), 350);
+}
+
+TEST_P(EveryStore, BatchTakesEveryWriteAndReadsItsOwnWrites) {
+    writeBefore(*store);
+    eng::BatchResult result = store->batch([&] {
+        writeBatch(*store);
+        EXPECT_EQ(store->getLong("BALANCE"), 8500) << "a read inside sees the batch";
+        EXPECT_FALSE(store->hasKey("AVISO"));
+    });
+    EXPECT_TRUE(result.ok()) << result.error;
+    expectAfter(*store);
+    EXPECT_EQ(store->failures(), 0);
+}
+
+TEST_P(EveryStore, BatchInsideABatchJoinsIt) {
+    eng::BatchResult inner{"not run"};
+    eng::BatchResult outer = store->batch([&] {
+        store->setInt("LEVEL", 1);
+        inner = store->batch([&] { store->setInt("EXP", 2); });
+        store->setInt("VIP", 3);
+    });
+    EXPECT_TRUE(inner.ok() && outer.ok()) << inner.error << outer.error;
+    EXPECT_EQ(store->keys(), (std::vector<std::string>{"EXP", "LEVEL", "VIP"}));
+}
+
+TEST_P(EveryStore, ExceptionInABatchRollsItBackAndPassesOn) {
+    writeBefore(*store);
+    EXPECT_THROW(store->batch([&] {
+        writeBatch(*store);
+        throw std::runtime_error("caller failed");
+    }),
+                 std::runtime_error);
+    expectBefore(*store);
+    store->setInt("LEVEL", 9);
+    EXPECT_EQ(store->getInt("LEVEL"), 9) << "the store takes writes again";
+}
+
 // ---- The profile file --------------------------------------------------------------------------------------
 
 class ProfileFile : public testing::Test {
@@ -220,6 +285,15 @@ TEST_F(ProfileFile, SetIsOnDiskBeforeTheStoreCloses) {
         testing_support::writeFile(crash.file(std::string("profile.db") + suffix),
                                    testing_support::readFile(path + suffix));
     EXPECT_EQ(openProfile(crash)->getLong("BALANCE"), 123456);
+}
+
+TEST_F(ProfileFile, BatchSurvivesReopen) {
+    {
+        auto store = openProfile(dir);
+        writeBefore(*store);
+        EXPECT_TRUE(store->batch([&] { writeBatch(*store); }).ok());
+    }
+    expectAfter(*openProfile(dir));
 }
 
 TEST_F(ProfileFile, DeleteAllSurvivesReopen) {
@@ -283,6 +357,18 @@ void makeCorruptProfile(const std::string& path) {
     testing_support::writeFile(path, bytes);
 }
 
+// A good profile cut to its first `size` bytes (a copy that broke off, a full disk).
+void makeCutProfile(const std::string& path, std::size_t size) {
+    {
+        auto opened = eng::openSqliteStore(path);
+        ASSERT_TRUE(opened.store) << opened.error;
+        for (int i = 0; i < 20; ++i) opened.store->setString("KEY_" + std::to_string(i), std::string(400, 'x'));
+    }
+    std::string bytes = testing_support::readFile(path);
+    ASSERT_GT(bytes.size(), size);
+    testing_support::writeFile(path, bytes.substr(0, size));
+}
+
 struct BadFile {
     const char* name;
     std::function<void(const std::string& path)> make;
@@ -293,6 +379,22 @@ void PrintTo(const BadFile& row, std::ostream* out) { *out << row.name; }
 const BadFile kBadFiles[] = {
     {"Garbage", [](const std::string& p) { testing_support::writeFile(p, std::string(5000, 'G')); }, "not a database"},
     {"TextFile", [](const std::string& p) { testing_support::writeFile(p, "BALANCE=1000\n"); }, "not a database"},
+    {"OneByte", [](const std::string& p) { testing_support::writeFile(p, "G"); }, "not a database"},
+    {"OneZeroByte", [](const std::string& p) { testing_support::writeFile(p, std::string(1, '\0')); },
+     "not a database"},
+    {"MagicCut", [](const std::string& p) { makeCutProfile(p, 10); }, "not a database"},
+    {"HeaderCut", [](const std::string& p) { makeCutProfile(p, 60); }, "not a database"},
+    {"HeaderOnly", [](const std::string& p) { makeCutProfile(p, 100); }, "malformed"},
+    {"FirstPageCut", [](const std::string& p) { makeCutProfile(p, 1000); }, "malformed"},
+    {"SecondPageCut", [](const std::string& p) { makeCutProfile(p, 4096 + 1000); }, "malformed"},
+    {"WrongMagic",
+     [](const std::string& p) {
+         makeCutProfile(p, 4096 * 3);
+         std::string bytes = testing_support::readFile(p);
+         bytes[0] = 's';
+         testing_support::writeFile(p, bytes);
+     },
+     "not a database"},
     {"CorruptPages", makeCorruptProfile, "corrupt"},
     {"TwoColumnTable", [](const std::string& p) { makeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"); },
      "another shape"},
@@ -347,6 +449,18 @@ TEST_P(BadProfileFile, IsRefusedByNameAndLeftUntouched) {
     EXPECT_EQ(testing_support::readFile(path), before);
 }
 
+// Only a missing or empty file is a fresh install.
+TEST_F(ProfileFile, EmptyFileOpensAsANewStore) {
+    testing_support::writeFile(path, "");
+    {
+        auto store = openProfile(dir);
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->keys().empty());
+        store->setInt("LEVEL", 3);
+    }
+    EXPECT_EQ(openProfile(dir)->getInt("LEVEL"), 3);
+}
+
 TEST_F(ProfileFile, FolderThatDoesNotExistIsAnError) {
     std::string missing = dir.file("no/such/folder/profile.db");
     eng::StoreOpenResult opened = eng::openSqliteStore(missing);
@@ -392,6 +506,97 @@ TEST_P(FailedWrite, IsLoggedCountedAndNotApplied) {
     store.failWrites(false);
     GetParam().write(store);
     EXPECT_EQ(store.failures(), 1) << "writes work again once the fault is gone";
+}
+
+// ---- Failing batches ------------------------------------------------------------------------------------
+
+struct BatchFault {
+    const char* name;
+    int failFrom; // the memory store's writes fail from this step of the batch on: 0 its start, 5 its commit
+};
+void PrintTo(const BatchFault& row, std::ostream* out) { *out << row.name; }
+
+const BatchFault kBatchFaults[] = {{"AtStart", 0}, {"AtFirstWrite", 1}, {"MidWay", 3}, {"AtCommit", 5}};
+
+class FailedBatch : public testing::TestWithParam<BatchFault> {};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedBatch, testing::ValuesIn(kBatchFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Wherever the fault comes, the batch is reported failed, every key reads as before it, and it counts once.
+TEST_P(FailedBatch, LeavesEveryKeyAsBefore) {
+    eng::MemoryStore store;
+    writeBefore(store);
+    const int failFrom = GetParam().failFrom;
+    int step = 0;
+    auto next = [&] { store.failWrites(++step >= failFrom); };
+    store.failWrites(failFrom == 0);
+    eng::log::Capture capture;
+    eng::BatchResult result = store.batch([&] {
+        next();
+        store.setLong("BALANCE", 8500);
+        next();
+        store.setString("LEVEL", "8");
+        next();
+        store.deleteKey("AVISO");
+        next();
+        store.setLong("OWED_COINS", 350);
+        next();
+    });
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("write failure injected"), std::string::npos) << result.error;
+    expectBefore(store);
+    EXPECT_EQ(store.failures(), 1) << "later writes of a doomed batch are not tried";
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(capture.lines()[0].find("batch rolled back"), std::string::npos) << capture.lines()[0];
+    store.failWrites(false);
+    EXPECT_TRUE(store.batch([&] { writeBatch(store); }).ok());
+    expectAfter(store);
+}
+
+// A full disk, made with the file-size limit: the commit cannot write its pages.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(ProfileFile, BatchThatCannotBeWrittenLeavesMemoryAndFileAsBefore) {
+    auto store = openProfile(dir);
+    writeBefore(*store);
+    eng::BatchResult result{""};
+    {
+        const auto used = testing_support::readFile(path).size() + testing_support::readFile(path + "-wal").size();
+        FileSizeLimit full(used + 4096);
+        result = store->batch([&] {
+            writeBatch(*store);
+            store->setString("FREQ_1", std::string(200'000, 'w'));
+        });
+    }
+    EXPECT_NE(result.error.find("batch commit failed"), std::string::npos) << result.error;
+    EXPECT_EQ(store->failures(), 1);
+    EXPECT_FALSE(store->hasKey("FREQ_1"));
+    expectBefore(*store);
+    store->setInt("LEVEL", 9);
+    EXPECT_EQ(store->failures(), 1) << "the file takes writes again once there is room";
+    store.reset();
+    auto reopened = openProfile(dir);
+    EXPECT_EQ(reopened->getInt("LEVEL"), 9);
+    EXPECT_EQ(reopened->getLong("BALANCE"), 5000);
+    EXPECT_FALSE(reopened->hasKey("OWED_COINS"));
 }
 
 } // namespace
