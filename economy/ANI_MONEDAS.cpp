@@ -60,7 +60,7 @@ eng::Routine ANI_MONEDAS::REBOTE() {
 
 void ANI_MONEDAS::ANIMAR(float posicion_x, float posicion_y, float /*posicion_z*/) {
     TRAMO_F = TRAMO_F_CERDITO;
-    startRoutine(VOLAR({posicion_x, posicion_y, -2}, N_MONEDAS, Kind::Flight));
+    startRoutine(fly({posicion_x, posicion_y, -2}, N_MONEDAS, Kind::Flight));
 }
 
 void ANI_MONEDAS::ANIMAR2(float posicion_x, float posicion_y, float posicion_z) {
@@ -68,10 +68,10 @@ void ANI_MONEDAS::ANIMAR2(float posicion_x, float posicion_y, float posicion_z) 
 }
 
 void ANI_MONEDAS::CREAR_CERDITOS(float INICIAL_x, float INICIAL_y, float INICIAL_z) {
-    startRoutine(VOLAR({INICIAL_x, INICIAL_y, INICIAL_z}, 4, Kind::Piggy));
+    startRoutine(fly({INICIAL_x, INICIAL_y, INICIAL_z}, 4, Kind::Piggy));
 }
 
-eng::Routine ANI_MONEDAS::VOLAR(eng::Vec3 inicio, int count, Kind kind) {
+eng::Routine ANI_MONEDAS::fly(eng::Vec3 inicio, int count, Kind kind) {
     co_await eng::wait(0.01);
     for (int i = 0; i < count; ++i) {
         eng::Object* coin = world().instantiate(PR_MONEDA, &object());
@@ -79,13 +79,13 @@ eng::Routine ANI_MONEDAS::VOLAR(eng::Vec3 inicio, int count, Kind kind) {
         coin->transform.position = {};
         coin->transform.scale = {0, 0, 0};
         TEMP_MONEDAS = coin;
-        startRoutine(MONEDA(coin, inicio, i, kind));
+        startRoutine(flyCoin(coin, inicio, i, kind));
     }
 }
 
 // A flight coin grows while it moves out to its spread point; a piggy coin appears there and grows in place.
 // Both then fly to the target's x and y on the plane z = 0.
-eng::Routine ANI_MONEDAS::MONEDA(eng::Handle<eng::Object> coin, eng::Vec3 inicio, int index, Kind kind) {
+eng::Routine ANI_MONEDAS::flyCoin(eng::Handle<eng::Object> coin, eng::Vec3 inicio, int index, Kind kind) {
     eng::Random& random = world().random();
     const eng::Vec2 offset =
         economy::coinOffset(index, kind == Kind::Flight ? economy::FLIGHT_SPREAD : economy::PIGGY_SPREAD, random);

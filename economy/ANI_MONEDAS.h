@@ -58,6 +58,6 @@ struct ANI_MONEDAS : eng::Component {
 private:
     enum class Kind { Flight, Piggy };
     eng::Routine REBOTE();
-    eng::Routine VOLAR(eng::Vec3 inicio, int count, Kind kind);
-    eng::Routine MONEDA(eng::Handle<eng::Object> coin, eng::Vec3 inicio, int index, Kind kind);
+    eng::Routine fly(eng::Vec3 inicio, int count, Kind kind);
+    eng::Routine flyCoin(eng::Handle<eng::Object> coin, eng::Vec3 inicio, int index, Kind kind);
 };

@@ -28,16 +28,16 @@ eng::Routine CARTELES_FLOAT::ANIMAR(bool mostrar) {
         co_await eng::wait(3);
         if (mostrar) {
             if (eng::Object* sign = SPINXL.get()) sign->setActive(true);
-            co_await CRECER(0, 1);
+            co_await grow(0, 1);
         } else {
-            co_await CRECER(1, -1);
+            co_await grow(1, -1);
             if (eng::Object* sign = SPINXL.get()) sign->setActive(false);
         }
     }
 }
 
 // p moves by the frame's duration each frame, so a full grow or shrink takes about a second at any rate.
-eng::Routine CARTELES_FLOAT::CRECER(float desde, float sentido) {
+eng::Routine CARTELES_FLOAT::grow(float desde, float sentido) {
     float p = desde;
     while (sentido > 0 ? p <= 1 : p >= 0) {
         const float md = multidelta();

@@ -25,6 +25,6 @@ struct CARTELES_FLOAT : eng::Component {
 
 private:
     eng::Routine ANIMAR(bool mostrar);
-    eng::Routine CRECER(float desde, float sentido);
+    eng::Routine grow(float desde, float sentido);
     float multidelta() const;
 };

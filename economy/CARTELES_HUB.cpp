@@ -81,10 +81,10 @@ void CARTELES_HUB::update() {
     FRACCION += static_cast<float>(time().deltaTime);
     if (FRACCION < 1) return;
     FRACCION = 0;
-    SEGUNDO();
+    everySecond();
 }
 
-void CARTELES_HUB::SEGUNDO() {
+void CARTELES_HUB::everySecond() {
     refreshNext();
     if (INICIO) {
         INICIO = false;
@@ -161,12 +161,12 @@ eng::Routine CARTELES_HUB::LEVEL_SHOW(bool mas) {
 
 eng::Routine CARTELES_HUB::ANIMAR_LEVEL(bool modo) {
     if (!modo) {
-        co_await SLIDE(GO_LEVEL, kLevelIn, kLevelOut);
+        co_await slide(GO_LEVEL, kLevelIn, kLevelOut);
         co_return;
     }
     setText(TX_LEVEL_TITULO, "TITULO", economy::levelUpTitle(store().getInt("LEVEL"), LEVELUP));
     setText(TX_LEVEL_WIN, "GENERAL3", economy::levelRewardLine(RECOMPENSACOINUP, RECOMPENSACOINUP_VIP));
-    co_await SLIDE(GO_LEVEL, kLevelOut, kLevelIn);
+    co_await slide(GO_LEVEL, kLevelOut, kLevelIn);
     if (SONIDO) SONIDO->SONAR(kLevelUpEffect);
     co_await eng::wait(2);
     findServices();
@@ -223,7 +223,7 @@ void CARTELES_HUB::EVENTO_SHOW(bool /*inicio*/) {
 // `modo` true slides the panel out, false in.
 eng::Routine CARTELES_HUB::ANIMAR_EVENTO(bool modo) {
     MOSTRANDO = !modo;
-    co_await SLIDE(GO_EVENTOS, modo ? kEventsIn : kEventsOut, modo ? kEventsOut : kEventsIn);
+    co_await slide(GO_EVENTOS, modo ? kEventsIn : kEventsOut, modo ? kEventsOut : kEventsIn);
     co_await eng::wait(0.2);
     PROCESO = false;
 }
@@ -272,22 +272,22 @@ void CARTELES_HUB::SALIENDO() { place(GO_FREEPLAY2, kFreePlayInLobby); }
 
 eng::RoutineHandle CARTELES_HUB::JACKPOT_WIN(std::string NAME, int64_t coin, std::string facebook, int32_t /*avatar*/) {
     if (store().getInt("TUTO") < 3) return {};
-    return startRoutine(JACKPOT_SHOW(std::move(NAME), coin, std::move(facebook)));
+    return startRoutine(showJackpot(std::move(NAME), coin, std::move(facebook)));
 }
 
 // Two started close together run side by side on the one banner.
-eng::Routine CARTELES_HUB::JACKPOT_SHOW(std::string NAME, int64_t coin, std::string facebook) {
+eng::Routine CARTELES_HUB::showJackpot(std::string NAME, int64_t coin, std::string facebook) {
     if (auto* banner = GO_JACKPOT.get()) banner->setActive(true);
     setText(TX_JACKPOT_NAME, "GENERAL", economy::escapeMarkup(NAME));
     if (auto* box = TX_JACKPOT_COIN.get()) economy::MI_SetNumber(*box, "JACKPOT", coin);
-    if (facebook != "0") co_await WAIT_PICTURE(CARGARAVATAR_JACPOT(facebook));
+    if (facebook != "0") co_await waitPicture(CARGARAVATAR_JACPOT(facebook));
     co_await eng::wait(2);
-    co_await SLIDE(GO_JACKPOT, kJackpotOut, kJackpotIn);
+    co_await slide(GO_JACKPOT, kJackpotOut, kJackpotIn);
     co_await eng::wait(6);
-    co_await SLIDE(GO_JACKPOT, kJackpotIn, kJackpotOut);
+    co_await slide(GO_JACKPOT, kJackpotIn, kJackpotOut);
 }
 
-eng::Routine CARTELES_HUB::WAIT_PICTURE(eng::RoutineHandle load) {
+eng::Routine CARTELES_HUB::waitPicture(eng::RoutineHandle load) {
     if (load.done()) co_return;
     // A frame loop, not eng::until: GCC 12 destroys a lambda temporary with captured handles twice when it
     // sits in a co_await expression.
@@ -307,48 +307,48 @@ void CARTELES_HUB::TOURNAMENT_NEXT() {
 
 eng::RoutineHandle CARTELES_HUB::TOURNAMENT_NEXT_M() {
     if (MOSTRANDO_NEXT) return {};
-    return startRoutine(NEXT_SLIDE());
+    return startRoutine(slideNext());
 }
 
-eng::Routine CARTELES_HUB::NEXT_SLIDE() {
+eng::Routine CARTELES_HUB::slideNext() {
     Raised sliding(MOSTRANDO_NEXT);
     MOSTRADO_NEXT = !MOSTRADO_NEXT;
     if (MOSTRADO_NEXT)
-        co_await SLIDE(GO_NEXT, kNextOut, kNextIn);
+        co_await slide(GO_NEXT, kNextOut, kNextIn);
     else
-        co_await SLIDE(GO_NEXT, kNextIn, kNextOut);
+        co_await slide(GO_NEXT, kNextIn, kNextOut);
 }
 
 void CARTELES_HUB::refreshNext() {
-    if (auto next = NEXT_TOURNAMENT()) {
+    if (auto next = nextTournament()) {
         setText(TX_TIME_COIN, "TITULO", next->countdown);
         setText(TX_NEXT_NAME, "GENERAL", economy::escapeMarkup(next->name));
     }
 }
 
 eng::RoutineHandle CARTELES_HUB::LOGROS_SHOW(bool mostrar, std::string titulo, std::string mensaje, bool complete) {
-    return startRoutine(LOGROS(mostrar, std::move(titulo), std::move(mensaje), complete));
+    return startRoutine(showToast(mostrar, std::move(titulo), std::move(mensaje), complete));
 }
 
 // A toast shown while another still moves is moved by both; the last step wins, as the lobby expects.
-eng::Routine CARTELES_HUB::LOGROS(bool mostrar, std::string titulo, std::string mensaje, bool complete) {
+eng::Routine CARTELES_HUB::showToast(bool mostrar, std::string titulo, std::string mensaje, bool complete) {
     if (!mostrar) {
-        co_await SLIDE(GO_LOGROS, kToastIn, kToastOut);
+        co_await slide(GO_LOGROS, kToastIn, kToastOut);
         co_return;
     }
     if (auto* claim = CLAIM_LOGRO.get()) claim->setActive(complete);
     setText(TX_LOGROS_TITULO, "GENERAL", titulo);
     setText(TX_LOGROS_SUB, "GENERAL", mensaje);
-    co_await SLIDE(GO_LOGROS, kToastOut, kToastIn);
+    co_await slide(GO_LOGROS, kToastOut, kToastIn);
     co_await eng::wait(1);
     co_await eng::wait(2);
-    if (!complete) co_await SLIDE(GO_LOGROS, kToastIn, kToastOut);
+    if (!complete) co_await slide(GO_LOGROS, kToastIn, kToastOut);
 }
 
 // --- Slides and calls out -----------------------------------------------------------------------------------------
 
 // Each step adds 0.02 x multidelta = twice the frame time, so a slide takes about half a second at any rate.
-eng::Routine CARTELES_HUB::SLIDE(eng::Handle<eng::Object> target, eng::Vec3 from, eng::Vec3 to) {
+eng::Routine CARTELES_HUB::slide(eng::Handle<eng::Object> target, eng::Vec3 from, eng::Vec3 to) {
     float p = 0;
     do {
         const float e = economy::clamp01(CURVA_EVENTOS.evaluate(p));
@@ -364,7 +364,7 @@ float CARTELES_HUB::multidelta() const {
     return TIMEAPP ? TIMEAPP->multidelta : 100 * static_cast<float>(time().deltaTime);
 }
 
-std::optional<CARTELES_HUB::NextTournament> CARTELES_HUB::NEXT_TOURNAMENT() {
+std::optional<CARTELES_HUB::NextTournament> CARTELES_HUB::nextTournament() {
     skippedOnce(nextSkipped_, "no component NEXTTOURNAMENT on \"NEXTTOURNAMENT\": next-tournament sign left empty");
     return std::nullopt;
 }

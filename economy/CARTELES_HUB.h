@@ -111,20 +111,20 @@ struct CARTELES_HUB : eng::Component {
     eng::RoutineHandle LOGROS_SHOW(bool mostrar, std::string titulo, std::string mensaje, bool complete);
 
     // Waits for a picture load to end, at most PICTURE_TIMEOUT seconds of real time (logged when it gives up).
-    eng::Routine WAIT_PICTURE(eng::RoutineHandle load);
+    eng::Routine waitPicture(eng::RoutineHandle load);
 
 private:
     // The one-second tick's work, and the level and mission sequences.
-    void SEGUNDO();
+    void everySecond();
     eng::Routine LEVEL_SHOW(bool mas);
     eng::Routine ANIMAR_LEVEL(bool modo);
     eng::Routine GANAR_EVENTO();
     eng::Routine ANIMAR_EVENTO(bool modo);
-    eng::Routine JACKPOT_SHOW(std::string NAME, int64_t coin, std::string facebook);
-    eng::Routine NEXT_SLIDE();
-    eng::Routine LOGROS(bool mostrar, std::string titulo, std::string mensaje, bool complete);
+    eng::Routine showJackpot(std::string NAME, int64_t coin, std::string facebook);
+    eng::Routine slideNext();
+    eng::Routine showToast(bool mostrar, std::string titulo, std::string mensaje, bool complete);
     // Moves `target` from `from` to `to` over about half a second, eased by CURVA_EVENTOS; ends at `to`.
-    eng::Routine SLIDE(eng::Handle<eng::Object> target, eng::Vec3 from, eng::Vec3 to);
+    eng::Routine slide(eng::Handle<eng::Object> target, eng::Vec3 from, eng::Vec3 to);
 
     int64_t currentNeed();
     void showLevel(int32_t level, const char* style);
@@ -141,7 +141,7 @@ private:
     struct NextTournament {
         std::string name, countdown;
     };
-    std::optional<NextTournament> NEXT_TOURNAMENT();
+    std::optional<NextTournament> nextTournament();
     eng::RoutineHandle CARGARAVATAR_JACPOT(const std::string& facebook);
     void skippedOnce(bool& logged, std::string_view line);
 

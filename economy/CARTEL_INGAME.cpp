@@ -220,23 +220,23 @@ void CARTEL_INGAME::awake() {
 }
 
 eng::Routine CARTEL_INGAME::M_BIGWIN(int64_t COINS, bool INGAME) {
-    return HOLD(AMOUNT(economy::kBigWin, COINS, INGAME));
+    return hold(amountBanner(economy::kBigWin, COINS, INGAME));
 }
 eng::Routine CARTEL_INGAME::M_MEGAWIN(int64_t COINS, bool INGAME) {
-    return HOLD(AMOUNT(economy::kMegaWin, COINS, INGAME));
+    return hold(amountBanner(economy::kMegaWin, COINS, INGAME));
 }
 eng::Routine CARTEL_INGAME::M_BONUS(int64_t COINS, bool INGAME) {
-    return HOLD(AMOUNT(economy::kBonusWin, COINS, INGAME));
+    return hold(amountBanner(economy::kBonusWin, COINS, INGAME));
 }
-eng::Routine CARTEL_INGAME::M_5OFKING() { return HOLD(SIGN(economy::kFiveOfAKind)); }
-eng::Routine CARTEL_INGAME::M_RESPIN() { return HOLD(SIGN(economy::kRespin)); }
-eng::Routine CARTEL_INGAME::M_FREESPIN_VORLEN() { return HOLD(SIGN(economy::kStartSign)); }
+eng::Routine CARTEL_INGAME::M_5OFKING() { return hold(signBanner(economy::kFiveOfAKind)); }
+eng::Routine CARTEL_INGAME::M_RESPIN() { return hold(signBanner(economy::kRespin)); }
+eng::Routine CARTEL_INGAME::M_FREESPIN_VORLEN() { return hold(signBanner(economy::kStartSign)); }
 eng::Routine CARTEL_INGAME::M_FREESPIN_COMP(int MAQ, std::string MODO2, int64_t COINS) {
-    return HOLD(FRAMED(MAQ, std::move(MODO2), COINS));
+    return hold(framedBanner(MAQ, std::move(MODO2), COINS));
 }
 
 // Runs on the caller: the show runs on this component for as long as the caller's routine lives.
-eng::Routine CARTEL_INGAME::HOLD(eng::Routine show) {
+eng::Routine CARTEL_INGAME::hold(eng::Routine show) {
     StopOnExit stop{this, startRoutine(std::move(show))};
     co_await stop.routine;
 }
@@ -255,7 +255,7 @@ std::string CARTEL_INGAME::picture(const std::vector<std::string>& pictures, int
     return "";
 }
 
-eng::Routine CARTEL_INGAME::AMOUNT(const economy::AmountBanner& kind, int64_t COINS, bool INGAME) {
+eng::Routine CARTEL_INGAME::amountBanner(const economy::AmountBanner& kind, int64_t COINS, bool INGAME) {
     while (MOSTRANDO) co_await eng::wait(economy::kFlagPoll);
     Stage stage(*this);
     eng::Handle<eng::Object> banner = this->*kind.banner;
@@ -291,7 +291,7 @@ eng::Routine CARTEL_INGAME::AMOUNT(const economy::AmountBanner& kind, int64_t CO
     stage.release();
 }
 
-eng::Routine CARTEL_INGAME::SIGN(const economy::SignBanner& kind) {
+eng::Routine CARTEL_INGAME::signBanner(const economy::SignBanner& kind) {
     if (kind.takesFlag)
         while (MOSTRANDO) co_await eng::wait(economy::kFlagPoll);
     Stage stage(*this);
@@ -330,7 +330,7 @@ void CARTEL_INGAME::soundAndCount(const economy::FramedPlan& plan) {
     if (plan.count == Plan::Count::Next) ++PAYALL;
 }
 
-eng::Routine CARTEL_INGAME::FRAMED(int MAQ, std::string MODO2, int64_t COINS) {
+eng::Routine CARTEL_INGAME::framedBanner(int MAQ, std::string MODO2, int64_t COINS) {
     using Plan = economy::FramedPlan;
     place(economy::kGameX);
     while (MOSTRANDO) co_await eng::wait(economy::kFlagPoll);
@@ -341,7 +341,7 @@ eng::Routine CARTEL_INGAME::FRAMED(int MAQ, std::string MODO2, int64_t COINS) {
     if (plan.close == Plan::Close::AfterStartSign) {
         // The start sign plays without the flag, so the next banner need not wait for it.
         stage.release();
-        StopOnExit sign{this, startRoutine(SIGN(economy::kStartSign))};
+        StopOnExit sign{this, startRoutine(signBanner(economy::kStartSign))};
         co_await sign.routine;
         co_return;
     }

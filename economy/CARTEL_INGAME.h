@@ -97,10 +97,10 @@ struct CARTEL_INGAME : eng::Component {
 
 private:
     class Stage;
-    eng::Routine HOLD(eng::Routine show);
-    eng::Routine AMOUNT(const economy::AmountBanner& kind, int64_t COINS, bool INGAME);
-    eng::Routine SIGN(const economy::SignBanner& kind);
-    eng::Routine FRAMED(int MAQ, std::string MODO2, int64_t COINS);
+    eng::Routine hold(eng::Routine show);
+    eng::Routine amountBanner(const economy::AmountBanner& kind, int64_t COINS, bool INGAME);
+    eng::Routine signBanner(const economy::SignBanner& kind);
+    eng::Routine framedBanner(int MAQ, std::string MODO2, int64_t COINS);
     void soundAndCount(const economy::FramedPlan& plan);
     float factor() const;
     void place(float x);

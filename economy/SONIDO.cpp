@@ -204,7 +204,7 @@ void SONIDO::makeSources() {
     MUSIC_MAQ = make();
     MUSIC_AMB_AS = make();
     for (auto* source : sources()) source->setLoop(true);
-    if (!AMBIENTE.empty()) MUSIC_AMB_AS->setClip(AMBIENTE);
+    if (!ambience.empty()) MUSIC_AMB_AS->setClip(ambience);
 }
 
 std::array<eng::MusicSource*, 3> SONIDO::sources() const {
@@ -348,10 +348,10 @@ void SONIDO::startSourceLoop(int id, bool putClipAgain) {
 void SONIDO::stopSourceLoop() {
     CONTINUAR_SPIN = false;
     stopRoutine(fade_);
-    fade_ = startRoutine(FADE_SPIN());
+    fade_ = startRoutine(fadeSpin());
 }
 
-eng::Routine SONIDO::FADE_SPIN() {
+eng::Routine SONIDO::fadeSpin() {
     if (!MUSIC_SPIN) co_return;
     co_await eng::wait(0.5);
     for (float volume = 1.0f;;) {
@@ -381,11 +381,11 @@ void SONIDO::CHANGE_MUSIC(int ID) {
 eng::RoutineHandle SONIDO::CHANGE_MUSIC2(int ID, float LAPSUS) {
     ensureLoaded();
     stopRoutine(delayedMusic_);
-    delayedMusic_ = startRoutine(DELAYED_MUSIC(ID, LAPSUS));
+    delayedMusic_ = startRoutine(delayedMusic(ID, LAPSUS));
     return delayedMusic_;
 }
 
-eng::Routine SONIDO::DELAYED_MUSIC(int ID, float LAPSUS) {
+eng::Routine SONIDO::delayedMusic(int ID, float LAPSUS) {
     if (MUSIC_MAQ) MUSIC_MAQ->stop();
     co_await eng::wait(LAPSUS);
     playMusic(ID);

@@ -49,7 +49,7 @@ struct SONIDO : eng::Component {
     std::vector<int> FileID_SPIN;
     // Scene data: music clip paths by music id, and the ambience clip.
     std::vector<std::string> MUSICA;
-    std::string AMBIENTE;
+    std::string ambience;
     std::vector<float> VOLUMEN_SONIDOS;
     std::vector<float> VOLUMEN_SPINS;
     // The listener, moved out of range while music is off, and the music object switched on with music.
@@ -111,8 +111,8 @@ private:
     void stopCurrentLoop();
     void startSourceLoop(int id, bool putClipAgain);
     void stopSourceLoop();
-    eng::Routine FADE_SPIN();
-    eng::Routine DELAYED_MUSIC(int ID, float LAPSUS);
+    eng::Routine fadeSpin();
+    eng::Routine delayedMusic(int ID, float LAPSUS);
 
     eng::SoundPool* pool_ = nullptr;
     eng::RoutineHandle fade_;

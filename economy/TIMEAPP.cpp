@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-void TIMEAPP::update() { FRAME(static_cast<float>(time().deltaTime)); }
+void TIMEAPP::update() { advance(static_cast<float>(time().deltaTime)); }
 
-void TIMEAPP::FRAME(float d) {
+void TIMEAPP::advance(float d) {
     DELTA = d;
     temp = 50 * d;
     multiplicador = multiplicadorrell = std::max(1.0f, temp);

@@ -17,5 +17,5 @@ struct TIMEAPP : eng::Component {
 
     void update() override;
     // One frame of `d` seconds.
-    void FRAME(float d);
+    void advance(float d);
 };

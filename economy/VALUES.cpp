@@ -69,7 +69,7 @@ DenomGame denomGameOf(int maq) {
 // --- Component: lifecycle and balance -------------------------------------------------------------------------
 
 void VALUES::start() {
-    startRoutine(RELOJ());
+    startRoutine(runClock());
     showBalance();
     const eng::Platform* platform = world().services().platform;
     eng::log::info("NOMBRE DE PAQUETE: " + (platform ? platform->appId() : std::string()));
@@ -77,8 +77,8 @@ void VALUES::start() {
 
 void VALUES::CHANGE_BALANCE(int64_t valor) {
     store().setLong("BALANCE", economy::saturatingAdd(MY_BALANCE(), valor));
-    startRoutine(ANIMAR_BALANCE(valor));
-    HUB_UPDATE_HEADER();
+    startRoutine(animateBalance(valor));
+    callUpdateHeader();
 }
 
 int64_t VALUES::MY_BALANCE() const { return store().getLong("BALANCE"); }
@@ -92,13 +92,13 @@ void VALUES::MAJOR_COIN(int64_t valor) {
 }
 
 // Several may overlap; each shows the store's balance of its own moment, so the last one shows the latest.
-eng::Routine VALUES::ANIMAR_BALANCE(int64_t valor) {
+eng::Routine VALUES::animateBalance(int64_t valor) {
     if (valor < 0) {
         co_await eng::wait(0.01);
         showBalance();
         co_return;
     }
-    SONIDO_SONAR(32);
+    playSound(32);
     if (auto* coin = ANIMADOR_MONEDA.get()) coin->setBool("ANIMAR", true);
     co_await eng::wait(0.1);
     showBalance();
@@ -109,7 +109,7 @@ void VALUES::showBalance() {
     if (auto* box = TX_BALANCE.get()) economy::MI_SetNumber(*box, "NEON_AMARILLO", MY_BALANCE());
 }
 
-void VALUES::UPDATE_MENU() { HUB_REFRESCARMENU(); }
+void VALUES::UPDATE_MENU() { callRefrescarMenu(); }
 
 // --- VIP ladder and experience multiplier -----------------------------------------------------------------------
 
@@ -121,14 +121,14 @@ void VALUES::CHANGE_VIP(int32_t valor) {
     const int after = economy::vipLevelAfter(before, points);
     if (after == before) return;
     s.setInt("VIP", after);
-    HUB_CARGAR_FULL("VIP", true);
+    callCargarFull("VIP", true);
     eng::log::info("HAS SUBIDO DE NIVEL VIP " + std::to_string(before) + " --> " + std::to_string(after));
 }
 
 void VALUES::COMPROBAR_XP2() {
     eng::Store& s = store();
     const std::string timeXp2 = s.getString("TIME_XP2");
-    const auto m = economy::experienceMultiplier(timeXp2, s.getString("HOY_TIME"), DENOM_ISBETMAX());
+    const auto m = economy::experienceMultiplier(timeXp2, s.getString("HOY_TIME"), betIsMax());
     if (m.boost == economy::Boost::Unreadable)
         eng::log::warn("TIME_XP2 unreadable, boost dropped: \"" + timeXp2 + "\"");
     if (m.boost == economy::Boost::Ended || m.boost == economy::Boost::Unreadable)
@@ -149,7 +149,7 @@ void VALUES::COMPROBAR_XP2() {
 
 // Real time, so the clock goes on while the social network's screens hold the time scale at 0. Each wait starts
 // after the tick's work, so ten ticks take a little over a second; the back-end's clock replies correct it.
-eng::Routine VALUES::RELOJ() {
+eng::Routine VALUES::runClock() {
     for (;;) {
         ++decimas;
         const int32_t nowDenom = store().getInt("DENOM");
@@ -160,11 +160,11 @@ eng::Routine VALUES::RELOJ() {
             COMPROBAR_XP2();
         }
         co_await eng::waitReal(0.1);
-        if (decimas % 10 == 0) SEGUNDO();
+        if (decimas % 10 == 0) everySecond();
     }
 }
 
-void VALUES::SEGUNDO() {
+void VALUES::everySecond() {
     eng::Store& s = store();
     s.setInt("TIMEPLAY", s.getInt("TIMEPLAY") + 1);
     const std::string hoy = s.getString("HOY_TIME");
@@ -226,17 +226,17 @@ void VALUES::skipped(std::string_view object, std::string_view type, std::string
     if (skippedLogged_.insert(text).second) eng::log::info(text);
 }
 
-void VALUES::SONIDO_SONAR(int id) {
+void VALUES::playSound(int id) {
     if (auto* sound = world().lookup<SONIDO>("SONIDO", "SONIDO")) sound->SONAR(id);
 }
 
-void VALUES::HUB_UPDATE_HEADER() { skipped("SCRIPT", "HUB", "UPDATE_HEADER"); }
+void VALUES::callUpdateHeader() { skipped("SCRIPT", "HUB", "UPDATE_HEADER"); }
 
-void VALUES::HUB_CARGAR_FULL(std::string_view /*card*/, bool /*show*/) { skipped("SCRIPT", "HUB", "CARGAR_FULL"); }
+void VALUES::callCargarFull(std::string_view /*card*/, bool /*show*/) { skipped("SCRIPT", "HUB", "CARGAR_FULL"); }
 
-void VALUES::HUB_REFRESCARMENU() { skipped("SCRIPT", "HUB", "REFRESCARMENU"); }
+void VALUES::callRefrescarMenu() { skipped("SCRIPT", "HUB", "REFRESCARMENU"); }
 
-bool VALUES::DENOM_ISBETMAX() {
+bool VALUES::betIsMax() {
     auto* ladder = world().lookup<DENOM>("DENOM", "DENOM");
     return ladder && ladder->DENOM_ISBETMAX(economy::denomGameOf(store().getInt("MAQ")));
 }

@@ -97,21 +97,21 @@ struct VALUES : eng::Component {
     static std::string MyEscapeURL(std::string_view url);
 
 private:
-    eng::Routine ANIMAR_BALANCE(int64_t valor);
-    eng::Routine RELOJ();
-    void SEGUNDO();
+    eng::Routine animateBalance(int64_t valor);
+    eng::Routine runClock();
+    void everySecond();
     void showBalance();
     void openPage(std::string_view modo, const std::string& url);
 
     // Calls into other services, found by name; a missing one is skipped with a log line. The lobby
     // controller's are not in the tree yet: each logs once that it was skipped
     // (`no component HUB on "SCRIPT": UPDATE_HEADER skipped`) until its component lands and the call is filled.
-    void SONIDO_SONAR(int id);
-    void HUB_UPDATE_HEADER();
-    void HUB_CARGAR_FULL(std::string_view card, bool show);
-    void HUB_REFRESCARMENU();
+    void playSound(int id);
+    void callUpdateHeader();
+    void callCargarFull(std::string_view card, bool show);
+    void callRefrescarMenu();
     // False without the bet ladder.
-    bool DENOM_ISBETMAX();
+    bool betIsMax();
     void skipped(std::string_view object, std::string_view type, std::string_view call);
 
     std::set<std::string, std::less<>> skippedLogged_;

@@ -25,7 +25,7 @@ SONIDO& buildSound(eng::World& world) {
     eng::Object& root = world.create("SONIDO");
     SONIDO& sound = root.add<SONIDO>();
     sound.MUSICA.assign(std::begin(kMusic), std::end(kMusic));
-    sound.AMBIENTE = "MUSICA/ambiente.ogg";
+    sound.ambience = "MUSICA/ambiente.ogg";
     sound.OIDO = &world.create("OIDO", &root);
     sound.MUSIC_MUSIC = &world.create("MUSIC_MUSIC", &root);
     world.create("MUSIC_AMB", &root);

@@ -357,7 +357,7 @@ TEST(CartelesHub, PictureWaitGivesUpAfterItsTimeOut) {
         Loader& loader = l.tw.world.create("LOADER").add<Loader>();
         eng::log::Capture log;
         const eng::RoutineHandle load = loader.startRoutine(c.hangs ? loader.HANG() : loader.LOAD(c.endsAfter));
-        const eng::RoutineHandle waiting = l.hub->startRoutine(l.hub->WAIT_PICTURE(load));
+        const eng::RoutineHandle waiting = l.hub->startRoutine(l.hub->waitPicture(load));
         l.advance(c.endsAfter - 0.1);
         EXPECT_FALSE(waiting.done());
         l.advance(0.2);

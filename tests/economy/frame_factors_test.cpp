@@ -23,7 +23,7 @@ TEST(FrameFactors, ScaleAnimationStepsByTheFrameTime) {
     };
     for (const auto& c : cases) {
         TIMEAPP t;
-        t.FRAME(c.d);
+        t.advance(c.d);
         EXPECT_FLOAT_EQ(t.multiplicador, c.multiplicador) << c.d;
         EXPECT_FLOAT_EQ(t.multiplicadorrell, c.multiplicador) << c.d;
         EXPECT_FLOAT_EQ(t.multidelta, c.multidelta) << c.d;
@@ -44,7 +44,7 @@ TEST(FrameFactors, WholeSecondsDropTheExcess) {
     };
     for (const auto& c : cases) {
         TIMEAPP t;
-        for (int i = 0; i < c.frames; ++i) t.FRAME(c.d);
+        for (int i = 0; i < c.frames; ++i) t.advance(c.d);
         EXPECT_EQ(t.SEGUNDOS, c.seconds) << c.d << " x " << c.frames;
     }
 }

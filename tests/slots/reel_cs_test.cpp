@@ -265,7 +265,7 @@ TEST(REEL_CS, ZeroFrameTimeDoesNotHaltAStrip) {
     Machine m(8, STRIP, 3);
     TIMEAPP* factors = m.tw.world.findComponent<TIMEAPP>("TIMESCALE");
     factors->setEnabled(false);
-    factors->FRAME(0);
+    factors->advance(0);
     const std::vector<CELLS3> cells{{0, 1, 2}, {3, 4, 5}, {1, 1, 1}};
     m.spin(cells);
     m.runToRest();
