@@ -104,7 +104,7 @@ std::array<int, 3> Drawer::DEFINIR_ID_MULTI(int n) {
     if (m_.isDigital()) {
         // The longer a free-spin run, the likelier a reel loses its one-per-reel allowance.
         if (n != ch_.RANDOM_MOSTRAR[0] && n != ch_.RANDOM_MOSTRAR[1] &&
-            uniform(0, m_.LIMITFREESPIN - 1) < st_.GIROSFREE + st_.JUGADOSFREE)
+            uniform(0, m_.LIMITFREESPIN - 1) < int64_t(st_.GIROSFREE) + st_.JUGADOSFREE)
             APARECER_MAX = true;
         const int top = IMPONER_SYMBOLO(n);
         const int middle = IMPONER_SYMBOLO(n);

@@ -452,13 +452,12 @@ void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
                 run[i] = false;
         }
     }
+    // A way that pays 0 credits is still a win: its symbol is marked and five reels are five of a kind.
     auto record = [&](int id, float credits, int reach) {
-        if (credits <= 0) return false; // a zero pay is no win to show
         log("GANAS symbol:" + std::to_string(id) + " TIPO:COINS creditos" + number(credits));
         GANAS_COINS(NO_LINE, credits, reach);
         rec_.SYMBOL_PREMIADA[id] = 1;
         rec_.LINES_CONTINUA[id] = reach;
-        return true;
     };
     for (int i = 0; i < m_.N_SYMBOL; ++i) {
         const SYMBOL& s = m_.SYMBOLOS[i];
@@ -476,7 +475,8 @@ void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
             for (int id : cells.RELS[a]) n += cell(id) == i || (a > 0 && cell(id) == WAYS_WILD);
             ways *= std::max(n, 1);
         }
-        if (record(i, pay(s.PREMIOS, R[i] - 1) * float(ways), R[i]) && R[i] == 5) rec_.KING = true;
+        record(i, pay(s.PREMIOS, R[i] - 1) * float(ways), R[i]);
+        if (R[i] == 5) rec_.KING = true;
     }
 }
 

@@ -1,10 +1,15 @@
 // Free-spin run bookkeeping.
 #include "slots/free_spins.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 namespace slots {
 namespace {
+
+// Awards are bounded by the record check, but a run that keeps retriggering must not wrap its count.
+int addSpins(int left, int spins) { return int(std::min<int64_t>(int64_t(left) + spins, INT32_MAX)); }
 
 float spinFactor(MODE mode, const MODE_STATE& st, bool start) {
     if (mode == MODE::INCREMENTO) return start ? 1.0f : float(st.JUGADOSFREE); // the k-th free spin pays k times
@@ -32,10 +37,10 @@ FREE_STEP SPIN_FREE_STEP(const MACHINE_DATA& machine, MODE_STATE& st, int spins,
         step.retriggered = true;
         if (mode == MODE::INCOGNITA) {
             const int m = st.MULTIPLICADOR_INCO < 3 ? 2 : 3;
-            st.GIROSFREE += random.range(m, m + 2);
+            st.GIROSFREE = addSpins(st.GIROSFREE, random.range(m, m + 2));
             st.MULTIPLICADOR_INCO += 1;
         } else {
-            st.GIROSFREE += spins;
+            st.GIROSFREE = addSpins(st.GIROSFREE, spins);
         }
     }
     st.JUGADOSFREE += 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace slots {
@@ -59,7 +60,7 @@ public:
     void colour(const char* key, COLOUR& out);
     void noOtherKeys() {
         for (auto it = obj_.begin(); it != obj_.end(); ++it)
-            if (std::find(used_.begin(), used_.end(), it.key()) == used_.end()) fail(it.key(), "unknown key");
+            if (std::find(used_.begin(), used_.end(), it.key()) == used_.end()) fail(excerpt(it.key()), "unknown key");
     }
     const std::string& path() const { return path_; }
 
@@ -155,7 +156,7 @@ void readSymbol(const json& j, int index, int reels, SYMBOL& s, std::string& err
     r.noOtherKeys();
     bool known = true;
     if (r.ok()) s.MODO = kindFromText(modo, known);
-    if (!known) r.fail("MODO", "unknown kind \"" + modo + "\"");
+    if (!known) r.fail("MODO", "unknown kind " + quote(modo));
 }
 
 void readGroup(const json& j, int index, SYMBOL_GROUP& g, std::string& error) {
@@ -389,7 +390,96 @@ void checkDrawable(Check& c) {
     }
 }
 
+bool isWild(const SYMBOL& s) { return s.MODO == KIND::WILD || s.MODO == KIND::FREESPIN_WILD; }
+
+bool forcesOutcome(const MACHINE_DATA& m) { return m.BONUS_PORCENTAJE > 0 || m.FEATURE == MODE::JACKPOT; }
+
+// The largest factor a cell of reel r can bring to a line's product of wilds (or of normal symbols). The forced
+// outcome shows the last symbol on reels 1 to 3 whatever its flags say.
+int largestFactor(const MACHINE_DATA& m, int r, bool wild) {
+    int most = 1;
+    for (const SYMBOL& s : m.SYMBOLOS) {
+        const bool shows = s.APARECE[r] || (r < 3 && s.ID == m.N_SYMBOL - 1 && forcesOutcome(m));
+        if (shows && (wild ? isWild(s) : s.MODO == KIND::NORMAL)) most = std::max(most, s.MULTIPLICADOR);
+    }
+    return most;
+}
+
+double largestPay(const MACHINE_DATA& m) {
+    double most = std::max({double(m.ANY_COM_WIN), double(m.WIN_ASOCIACION[0]), double(m.WIN_ASOCIACION[1])});
+    auto take = [&](const std::vector<float>& pays) {
+        for (float p : pays) most = std::max(most, double(p));
+    };
+    for (const SYMBOL& s : m.SYMBOLOS) {
+        if (s.MODO != KIND::FREESPIN) take(s.PREMIOS); // a free-spin symbol's table counts spins
+        take(s.LINEAPREMIOS);
+    }
+    for (const SYMBOL_GROUP& g : m.GRUPOS) take(g.PREMIOS);
+    if (m.FEATURE == MODE::COLOR) most = std::max(most, 200.0); // the colour sequence in association 1
+    if (m.N_REELS == 3) most = std::max(most, 100.0);           // three wilds of different kinds
+    return most;
+}
+
+std::string figure(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, v < 1e15 ? "%.0f" : "%.4g", v);
+    return buf;
+}
+
+// Every product the evaluation forms must fit: the line's multipliers in 32-bit ints, a spin's credits within
+// MAX_SPIN_CREDITS, free-spin awards within MAX_FREE_SPINS_AWARD. Bounds are taken over what can show, so a
+// record that passes is paid exactly.
+void checkBounds(Check& c) {
+    const MACHINE_DATA& m = c.m;
+    double wilds = 1, normals = 1;
+    for (int r = 0; r < (m.N_REELS == 5 ? 5 : 3); ++r) { // the cells a line counts
+        wilds *= largestFactor(m, r, true);
+        normals *= largestFactor(m, r, false);
+    }
+    if (m.N_REELS == 4) { // the multiplier reel's factor joins the wilds' product
+        int reel = 1;
+        for (const SYMBOL& s : m.SYMBOLOS)
+            if (s.APARECE[3]) reel = std::max(reel, s.MULTIPLICADOR);
+        wilds *= reel;
+    }
+    c.that(wilds <= MAX_LINE_MULTIPLIER && normals <= MAX_LINE_MULTIPLIER, "MULTIPLICADOR",
+           "the multipliers of one line reach " + figure(std::max(wilds, normals)) + ", above " +
+               figure(MAX_LINE_MULTIPLIER));
+    const double streak = m.FEATURE == MODE::PROGRES ? 32 : 1;
+    const double ways = m.isWays() ? std::pow(3.0, m.N_REELS) : 1;
+    const double settled = (m.isWays() ? m.N_SYMBOL : m.N_LINES) + 1; // and the scatter-globals once a spin
+    const double spin = largestPay(m) * wilds * normals * streak * ways * settled;
+    c.that(spin <= MAX_SPIN_CREDITS, "PREMIOS",
+           "a spin can win up to " + figure(spin) + " credits, above " + figure(MAX_SPIN_CREDITS));
+    for (const SYMBOL& s : m.SYMBOLOS) {
+        int spins = s.SINPREMIO;
+        if (s.MODO == KIND::SCATTER_GLOBAL) spins = std::max(spins, s.MULTIPLICADOR);
+        if (s.MODO == KIND::FREESPIN || s.MODO == KIND::FREESPIN_WILD)
+            for (float p : s.PREMIOS) spins = std::max(spins, int(std::min(p, 1e9f)));
+        c.that(spins <= MAX_FREE_SPINS_AWARD, symbolField(s.ID, "SINPREMIO"),
+               "an award of " + figure(spins) + " free spins, above " + std::to_string(MAX_FREE_SPINS_AWARD));
+    }
+}
+
 } // namespace
+
+std::string excerpt(std::string_view text) {
+    constexpr size_t MOST = 80;
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < MOST; ++i) {
+        const unsigned char ch = static_cast<unsigned char>(text[i]);
+        if (ch < 0x20 || ch == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", ch);
+            out += buf;
+        } else {
+            out += char(ch);
+        }
+    }
+    return text.size() > MOST ? out + "..." : out;
+}
+
+std::string quote(std::string_view text) { return "\"" + excerpt(text) + "\""; }
 
 KIND kindFromText(std::string_view text, bool& ok) {
     for (size_t i = 0; i < KIND_TEXTS.size(); ++i)
@@ -422,6 +512,7 @@ std::string checkMachine(const MACHINE_DATA& m) {
         c.that(noNegative(m.GRUPOS[g].PREMIOS), "GRUPOS[" + std::to_string(g) + "].PREMIOS", "negative pay");
     if (c.error.empty()) checkReels(c);
     if (c.error.empty()) checkDrawable(c);
+    if (c.error.empty()) checkBounds(c);
     return c.error;
 }
 

@@ -20,6 +20,12 @@ constexpr int BET_STEPS = 22;
 constexpr int MACHINE_COUNT = 15;
 constexpr int DRUM_FACE = 100; // drum positions per face; a drum's speed is a whole number of them per tick
 
+// Bounds of what a record may ask the evaluation to form. The multipliers of one line multiply in 32-bit ints;
+// a spin's credits stay whole-credit exact in single precision, and their coins fit 64 bits at the top bet.
+constexpr double MAX_LINE_MULTIPLIER = 1000000;
+constexpr double MAX_SPIN_CREDITS = 10000000;
+constexpr int MAX_FREE_SPINS_AWARD = 1000; // free spins one award may grant
+
 // Symbol kinds (`SYMBOL`.`MODO`); GROUP_2 is known to the rules page only.
 enum class KIND : uint8_t { NORMAL, WILD, SCATTER, SCATTER_GLOBAL, FREESPIN, FREESPIN_WILD, BONUS, GROUP_1, GROUP_2 };
 
@@ -118,6 +124,11 @@ MachineLoad loadMachine(std::string_view json);
 // Every constraint the draw, the evaluation and the reels rely on. Returns "" when the record holds, else the first
 // broken one as `machine N: FIELD: why`.
 std::string checkMachine(const MACHINE_DATA& machine);
+
+// Outside text for a refusal message: at most 80 characters (then "..."), control bytes escaped as \xNN;
+// quote adds double quotes.
+std::string excerpt(std::string_view text);
+std::string quote(std::string_view text);
 
 // The fifteen built-in machines, ids 1 to 15 at index id - 1.
 struct MachineSet {

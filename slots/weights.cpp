@@ -26,9 +26,9 @@ bool number(std::string_view part, int& out, std::string& error) {
     if (part.front() == '-') return error = "negative number", false;
     long long v = 0;
     for (char c : part) {
-        if (c < '0' || c > '9') return error = "\"" + std::string(part) + "\" is not a whole number", false;
+        if (c < '0' || c > '9') return error = quote(part) + " is not a whole number", false;
         v = v * 10 + (c - '0');
-        if (v > MAX_NUMBER) return error = "\"" + std::string(part) + "\" is too large", false;
+        if (v > MAX_NUMBER) return error = quote(part) + " is too large", false;
     }
     out = int(v);
     return true;
@@ -68,17 +68,22 @@ WeightsParse parseWeights(std::string_view text, int symbols, int reels) {
 
 bool applyWeights(MACHINE_DATA& machine, std::string_view text) {
     const WeightsParse parsed = parseWeights(text, machine.N_SYMBOL, machine.N_REELS);
-    if (!parsed.ok) {
-        eng::log::warn("weights text for FREQ_" + std::to_string(machine.ID) + " refused: " + parsed.error);
+    auto refuse = [&](const std::string& why) {
+        eng::log::warn("weights text for FREQ_" + std::to_string(machine.ID) + " refused: " + why);
         return false;
-    }
+    };
+    if (!parsed.ok) return refuse(parsed.error);
+    // The new weights must leave a record the start-up check would pass (every reel drawable).
+    MACHINE_DATA weighed = machine;
+    weighed.HUECO = parsed.HUECO;
+    for (const WEIGHT_ENTRY& e : parsed.entries)
+        for (size_t k = 0; k < e.weights.size(); ++k) weighed.SYMBOLOS[e.symbol].FRECUENCIA[k] = e.weights[k];
+    computeRATE_FREE(weighed);
+    if (const std::string broken = checkMachine(weighed); !broken.empty()) return refuse(broken);
     eng::log::info("RAKE" + std::string(text));
     eng::log::info("TIENE (" + std::to_string(parsed.entries.size() + 1) + ") SYMBOLOS");
-    machine.HUECO = parsed.HUECO;
-    for (const WEIGHT_ENTRY& e : parsed.entries)
-        for (size_t k = 0; k < e.weights.size(); ++k) machine.SYMBOLOS[e.symbol].FRECUENCIA[k] = e.weights[k];
+    machine = std::move(weighed);
     eng::log::info("creando mi hueco" + std::to_string(machine.HUECO));
-    computeRATE_FREE(machine);
     return true;
 }
 

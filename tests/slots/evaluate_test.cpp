@@ -148,7 +148,8 @@ TEST(Evaluate, FiveReelRunsFollowTheTwentyLineTable) {
 
 MACHINE_DATA ways() {
     std::vector<SYMBOL> list;
-    for (int i = 0; i < 11; ++i) list.push_back(symbol("S", KIND::NORMAL, {0, 0, 1, 2, 5}));
+    for (int i = 0; i < 10; ++i) list.push_back(symbol("S", KIND::NORMAL, {0, 0, 1, 2, 5}));
+    list.push_back(symbol("NO PAY", KIND::NORMAL, {0, 0, 0, 0, 0}));
     list.push_back(symbol("SG", KIND::SCATTER_GLOBAL, {0, 0, 0, 3, 9}));
     list.push_back(with(symbol("WILD", KIND::WILD, {}), 1));
     return machine(9, 5, WAYS_243, MODE::PLAIN, list);
@@ -162,6 +163,7 @@ TEST(Evaluate, WaysCountEveryPathFromReelOne) {
         float credits, free;
         int reach;
         bool king;
+        int symbol = 0;
     } cases[] = {
         {"no way", {{1, 4, 7, 1, 4}, {2, 5, 8, 2, 5}, {3, 6, 9, 3, 6}}, 0, 0, 0, false},
         {"two on reel 2 double the ways", {{0, 0, 7, 1, 4}, {2, 0, 0, 2, 5}, {3, 6, 9, 3, 6}}, 2, 0, 3, false},
@@ -172,6 +174,20 @@ TEST(Evaluate, WaysCountEveryPathFromReelOne) {
          3,
          false},
         {"five reels", {{0, 4, 7, 1, 0}, {2, 0, 0, 0, 5}, {3, 6, 9, 3, 6}}, 5, 0, 5, true},
+        {"a way that pays nothing still wins",
+         {{10, 4, 7, 1, 10}, {2, 10, 10, 10, 5}, {3, 6, 9, 3, 6}},
+         0,
+         0,
+         5,
+         true,
+         10},
+        {"a way that pays nothing still wins",
+         {{10, 4, 7, 1, 10}, {2, 10, 10, 10, 5}, {3, 6, 9, 3, 6}},
+         0,
+         0,
+         5,
+         true,
+         10},
         {"three scatter-globals anywhere", {{11, 4, 7, 1, 4}, {2, 5, 11, 2, 5}, {3, 6, 9, 11, 6}}, 3, 10, 0, false},
     };
     const MACHINE_DATA m = ways();
@@ -183,10 +199,10 @@ TEST(Evaluate, WaysCountEveryPathFromReelOne) {
         EXPECT_FLOAT_EQ(o.free, c.free) << c.what;
         EXPECT_EQ(rec.KING, c.king) << c.what;
         if (c.reach) {
-            EXPECT_EQ(rec.LINES_CONTINUA[0], c.reach) << c.what;
+            EXPECT_EQ(rec.LINES_CONTINUA[c.symbol], c.reach) << c.what;
         }
         if (c.reach) {
-            EXPECT_EQ(rec.SYMBOL_PREMIADA[0], 1) << c.what;
+            EXPECT_EQ(rec.SYMBOL_PREMIADA[c.symbol], 1) << c.what;
         }
     }
 }

@@ -46,6 +46,16 @@ TEST(FreeSpins, RetriggersByMode) {
     EXPECT_EQ(played, 3) << "a held-reel run is never extended";
 }
 
+TEST(FreeSpins, ARetriggerNeverWrapsTheSpinsLeft) {
+    eng::Random random(1);
+    const MACHINE_DATA m = modeMachine(MODE::PLAIN);
+    MODE_STATE st;
+    st.GIROSFREE = INT32_MAX - 5;
+    const FREE_STEP step = SPIN_FREE_STEP(m, st, 1000, random);
+    EXPECT_TRUE(step.retriggered);
+    EXPECT_EQ(st.GIROSFREE, INT32_MAX);
+}
+
 TEST(FreeSpins, IncognitaRunLengthAndLadder) {
     eng::Random random(5);
     std::array<int, 7> lengths{};

@@ -132,6 +132,21 @@ TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
              m["SYMBOLOS"][12]["MODO"] = "NORMAL";
          },
          "machine 4: SYMBOLOS[12].MODO"},
+        {"line multipliers overflow",
+         [](json& m) {
+             m["SYMBOLOS"][0]["MODO"] = "WILD";
+             m["SYMBOLOS"][0]["MULTIPLICADOR"] = 2000;
+         },
+         "machine 4: MULTIPLICADOR: the multipliers of one line reach 8000000000, above 1000000"},
+        {"spin credits past exact",
+         [](json& m) {
+             m["SYMBOLOS"][1]["PREMIOS"] = {0, 0, 6000000};
+         },
+         "machine 4: PREMIOS: a spin can win up to 12000000 credits, above 10000000"},
+        {"free-spin award", [](json& m) { m["SYMBOLOS"][2]["SINPREMIO"] = 2147483647; },
+         "machine 4: SYMBOLOS[2].SINPREMIO: an award of 2147483647 free spins, above 1000"},
+        {"long unknown key", [](json& m) { m[std::string(500, 'K') + "\n"] = 1; },
+         "machine 4: KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK...: unknown key"},
         {"multiplier reel",
          [](json& m) {
              m["N_REELS"] = 4;
@@ -146,6 +161,29 @@ TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
         const MachineLoad load = loadMachine(j.is_string() ? j.get<std::string>() : j.dump());
         EXPECT_FALSE(load.ok) << c.broken;
         EXPECT_NE(load.error.find(c.error), std::string::npos) << c.broken << ": " << load.error;
+    }
+}
+
+// Real records pushed past what the evaluation can pay exactly.
+TEST(BuiltInMachines, RecordsTheEvaluationCannotPayExactlyAreRefused) {
+    struct Case {
+        int machine, symbol;
+        void (*change)(SYMBOL&);
+        const char* error;
+    } cases[] = {
+        {14, 6, [](SYMBOL& s) { s.MULTIPLICADOR = 2000; }, "machine 14: MULTIPLICADOR"},
+        {2, 13, [](SYMBOL& s) { s.MULTIPLICADOR = 2000000; }, "machine 2: MULTIPLICADOR"},
+        {5, 9, [](SYMBOL& s) { s.PREMIOS.assign(5, 1e6f); }, "machine 5: PREMIOS"},
+        {8, 7,
+         [](SYMBOL& s) {
+             s.PREMIOS = {0, 0, 2147483647.0f};
+         },
+         "machine 8: SYMBOLOS[7].SINPREMIO"},
+    };
+    for (const Case& c : cases) {
+        MACHINE_DATA m = builtInMachines()[c.machine - 1];
+        c.change(m.SYMBOLOS[c.symbol]);
+        EXPECT_NE(checkMachine(m).find(c.error), std::string::npos) << c.error << ": " << checkMachine(m);
     }
 }
 

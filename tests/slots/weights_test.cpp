@@ -20,7 +20,7 @@ MACHINE_DATA tenSymbols() {
         s.OCULTO_IN_BONUS = i == 0;
         symbols.push_back(s);
     }
-    MACHINE_DATA m = machine(7, 3, 1, MODE::DOBLE, symbols);
+    MACHINE_DATA m = machine(7, 3, 1, MODE::PLAIN, symbols);
     m.HUECO = 5;
     return m;
 }
@@ -61,21 +61,22 @@ TEST(WeightsText, PartialTexts) {
 
 TEST(WeightsText, MalformedTextsAreRefusedAndChangeNothing) {
     const char* texts[] = {
-        "",                          // empty
-        "abc",                       // not a number
-        "28&",                       // empty entry
-        "28&&1-5",                   // empty entry in the middle
-        "28&1-5-",                   // empty weight at the end
-        "28&1--5",                   // a negative weight
-        "-3&1-5",                    // a negative percentage
-        "28&-1-5",                   // a negative symbol id
-        "28&1-x-5",                  // a weight that is not a number
-        "28&1-5.5",                  // not a whole number
-        "28& 1-5",                   // a space
-        "28&10-5",                   // symbol id past the list
-        "28&1-5-5-5-5",              // more weights than reels
-        "28&1-99999999999999999999", // would overflow
-        "101",                       // not a percentage
+        "",                                           // empty
+        "abc",                                        // not a number
+        "28&",                                        // empty entry
+        "28&&1-5",                                    // empty entry in the middle
+        "28&1-5-",                                    // empty weight at the end
+        "28&1--5",                                    // a negative weight
+        "-3&1-5",                                     // a negative percentage
+        "28&-1-5",                                    // a negative symbol id
+        "28&1-x-5",                                   // a weight that is not a number
+        "28&1-5.5",                                   // not a whole number
+        "28& 1-5",                                    // a space
+        "28&10-5",                                    // symbol id past the list
+        "28&1-5-5-5-5",                               // more weights than reels
+        "28&1-99999999999999999999",                  // would overflow
+        "101",                                        // not a percentage
+        "28&0-0&1-0&2-0&3-0&4-0&5-0&6-0&7-0&8-0&9-0", // leaves reel 1 nothing to draw
     };
     for (const char* text : texts) {
         MACHINE_DATA m = tenSymbols();
@@ -86,6 +87,15 @@ TEST(WeightsText, MalformedTextsAreRefusedAndChangeNothing) {
         EXPECT_EQ(m.HUECO, before.HUECO) << text;
         for (int i = 0; i < m.N_SYMBOL; ++i) EXPECT_EQ(m.SYMBOLOS[i].FRECUENCIA, before.SYMBOLOS[i].FRECUENCIA) << text;
     }
+}
+
+TEST(WeightsText, ARefusalQuotesAShortExcerptOfTheText) {
+    MACHINE_DATA m = tenSymbols();
+    eng::log::Capture log;
+    EXPECT_FALSE(applyWeights(m, "28&1-" + std::string(5000, 'x')));
+    EXPECT_TRUE(log.contains("refused: \"" + std::string(80, 'x') + "...\" is not a whole number"));
+    EXPECT_FALSE(applyWeights(m, "28&1-\x1b[2J"));
+    EXPECT_TRUE(log.contains("\"\\x1b[2J\" is not a whole number")) << "control bytes are escaped";
 }
 
 } // namespace
