@@ -38,14 +38,18 @@ std::string machineTemplateName(int id) {
     return buf;
 }
 
-DATA* placeMachine(eng::World& world, int id, eng::Object* parent) {
+eng::Object* placeTemplate(eng::World& world, int maq, std::string_view templateName, eng::Object* parent) {
     eng::Store* store = world.services().store;
     assert(store && "the world has no store");
-    store->setInt("MAQ", id);
-    eng::Object* machine = world.instantiate(machineTemplateName(id), parent);
-    if (!machine) return nullptr;
-    machine->setName("DATA_MACHINE");
-    return machine->get<DATA>();
+    store->setInt("MAQ", maq);
+    eng::Object* machine = world.instantiate(templateName, parent);
+    if (machine) machine->setName("DATA_MACHINE");
+    return machine;
+}
+
+DATA* placeMachine(eng::World& world, int id, eng::Object* parent) {
+    eng::Object* machine = placeTemplate(world, id, machineTemplateName(id), parent);
+    return machine ? machine->get<DATA>() : nullptr;
 }
 
 void buildMachineTemplates(eng::World& world) {

@@ -3,6 +3,7 @@
 // template ("REEL_MAQ_01"..).
 #pragma once
 #include <string>
+#include <string_view>
 
 struct DATA;
 
@@ -24,5 +25,9 @@ std::string machineTemplateName(int id);
 // (the loading itself is the slot controller's). Returns the machine's record, nullptr when there is no
 // template for `id`.
 DATA* placeMachine(eng::World& world, int id, eng::Object* parent = nullptr);
+
+// Seats the player at the machine made from `templateName`: writes "MAQ" = `maq`, then makes the template as
+// "DATA_MACHINE" under `parent`. nullptr when there is no such template.
+eng::Object* placeTemplate(eng::World& world, int maq, std::string_view templateName, eng::Object* parent);
 
 } // namespace scenes

@@ -1,0 +1,27 @@
+// Builders of the games that live in the lobby's rooms and cabinets: the video-poker machines and the keno
+// room. The lobby calls them: the room table makes the keno room from its template, and sitting down at a
+// poker cabinet places that cabinet's machine.
+#pragma once
+#include <string>
+
+struct POKER_GENERICO;
+
+namespace eng {
+class Object;
+class World;
+} // namespace eng
+
+namespace scenes {
+
+// Extra hands the "ULTIMATE" template places (its carried multipliers: the bet-change warning covers them).
+inline constexpr int ULTIMATE_EXTRA_HANDS = 4;
+
+// Registers the three video-poker machine templates with their hand and card templates.
+void buildPokerTemplates(eng::World& world);
+// Template of poker cabinet `idpoker`: 0 "JACK", 1 "WILD", 2 "ULTIMATE".
+std::string pokerTemplateName(int idpoker);
+// Seats the player at poker machine `idpoker`: "MAQ" = 99 and the machine made as "DATA_MACHINE" under
+// `parent`. nullptr for an unknown id.
+POKER_GENERICO* placePoker(eng::World& world, int idpoker, eng::Object* parent = nullptr);
+
+} // namespace scenes
