@@ -85,8 +85,10 @@ struct Camera : Component {
     float orthographicSize = 5; // half the view height in world units
     float fieldOfView = 60;     // vertical, degrees
     float nearPlane = 0.3f, farPlane = 1000;
-    int cullingMask = ~0; // layers it sees and its hit tests reach
+    int cullingMask = ~0; // layers it sees
+    int eventMask = ~0;   // layers its hit tests reach, of those it sees (signs drawn but not tappable)
     int depth = 0;
+    int hitMask() const { return cullingMask & eventMask; }
 
     // The world point under a screen point, on the plane `distance` in front of the camera.
     Vec3 screenToWorldPoint(Vec2 p, float distance = 0) const;

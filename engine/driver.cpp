@@ -1,6 +1,7 @@
 // The player-like driver: frame stepping and presses through the real hit test; see driver.h.
 #include "engine/driver.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/display.h"
@@ -15,10 +16,21 @@ const Camera* cameraFor(const World& world, const Object& target, bool orthograp
     for (const auto& o : world.objects()) {
         auto* cam = o->get<Camera>();
         if (!cam || !cam->isActiveAndEnabled() || cam->orthographic != orthographic) continue;
-        if (!inLayerMask(target.layer, cam->cullingMask)) continue;
+        if (!inLayerMask(target.layer, cam->hitMask())) continue;
         if (!best || cam->depth > best->depth) best = cam;
     }
     return best;
+}
+
+// The 2D collider over screen point `p` that an orthographic camera's point test finds; nullptr if none.
+const Object* cover2D(const World& world, Vec2 p) {
+    for (const auto& o : world.objects()) {
+        auto* cam = o->get<Camera>();
+        if (!cam || !cam->isActiveAndEnabled() || !cam->orthographic) continue;
+        const Vec3 w = cam->screenToWorldPoint(p);
+        if (const Object* hit = hitTest2D(world, {w.x, w.y}, cam->hitMask())) return hit;
+    }
+    return nullptr;
 }
 
 std::nullopt_t fail(std::string* error, std::string text) {
@@ -56,8 +68,10 @@ std::optional<Vec2> Driver::screenPointOf(std::string_view name, std::string* er
     const Object* hit = nullptr;
     if (flat) {
         Vec3 w = cam->screenToWorldPoint(*screen);
-        hit = hitTest2D(world_, {w.x, w.y}, cam->cullingMask);
-    } else if (auto r = raycast(world_, cam->screenPointToRay(*screen), cam->farPlane, cam->cullingMask)) {
+        hit = hitTest2D(world_, {w.x, w.y}, cam->hitMask());
+    } else if (const Object* cover = cover2D(world_, *screen)) {
+        hit = cover;
+    } else if (auto r = raycast(world_, cam->screenPointToRay(*screen), cam->farPlane, cam->hitMask())) {
         hit = r->object;
     }
     if (hit != o)
@@ -91,6 +105,19 @@ bool Driver::hold(std::string_view name, double seconds, std::string* error) {
     advance(seconds - dt_);
     release();
     return true;
+}
+
+void Driver::swipe(float dx, double seconds) {
+    const Vec2 centre{world_.screenSize().x * 0.5f, world_.screenSize().y * 0.5f};
+    world_.input().pushPointer(true, centre);
+    frames(1);
+    const int steps = std::max(1, int(seconds / dt_ + 0.5));
+    for (int i = 1; i <= steps; ++i) {
+        world_.input().movePointer({centre.x + dx * float(i) / float(steps), centre.y});
+        frames(1);
+    }
+    last_ = {centre.x + dx, centre.y};
+    release();
 }
 
 void Driver::back() {

@@ -25,7 +25,8 @@ public:
 
     // The screen point at which a press lands on the named object's collider, through the camera that sees
     // its layer (orthographic for 2D colliders, perspective for 3D ones). Empty, with `error` set, when the
-    // object is missing, has no active collider, or another collider is in front of it there.
+    // object is missing, has no active collider, or another collider is in front of it there. A 3D press
+    // also fails where a 2D collider seen by an orthographic camera covers the point: 2D is tested first.
     std::optional<Vec2> screenPointOf(std::string_view name, std::string* error = nullptr) const;
 
     // Pointer down on the object (one frame is stepped); false with `error` set when it cannot be reached.
@@ -36,6 +37,9 @@ public:
     bool tap(std::string_view name, std::string* error = nullptr);
     // Press, hold for `seconds`, release.
     bool hold(std::string_view name, double seconds, std::string* error = nullptr);
+    // A drag of `dx` pixels from the screen centre over `seconds` (at least one frame of movement): press, the
+    // pointer moving evenly every frame, release at the end point.
+    void swipe(float dx, double seconds);
     void back();
     void pause();
     void resume();

@@ -120,6 +120,35 @@ TEST_F(Scene, DriverReaches3DCollidersThroughThePerspectiveCamera) {
     EXPECT_EQ(hit->object, &cab);
 }
 
+TEST_F(Scene, A2DColliderOverA3DObjectTakesThePress) {
+    eng::Object& cab = world.create("CABINET");
+    cab.transform.position = {0, 0, 20};
+    cab.add<eng::BoxCollider>();
+    EXPECT_TRUE(driver.screenPointOf("CABINET"));
+    eng::Object& panel = box("PANEL", {0, 0, 0}); // where the cabinet's centre shows on the UI camera
+    std::string error;
+    EXPECT_FALSE(driver.press("CABINET", &error));
+    EXPECT_EQ(error, "a press on \"CABINET\" lands on \"PANEL\"");
+    panel.setActive(false);
+    EXPECT_TRUE(driver.press("CABINET"));
+}
+
+TEST_F(Scene, LayersOutsideTheEventMaskAreSeenButNotHit) {
+    eng::Object& sign = world.create("SIGN");
+    sign.transform.position = {0, 0, 10};
+    sign.layer = 10;
+    sign.add<eng::BoxCollider>();
+    eng::Object& cab = world.create("CABINET");
+    cab.transform.position = {0, 0, 20};
+    cab.add<eng::BoxCollider>();
+    EXPECT_FALSE(driver.screenPointOf("CABINET"));
+    for (const char* cam : {"C_3D", "C_UI"}) world.findComponent<eng::Camera>(cam)->eventMask = ~(1 << 10);
+    EXPECT_TRUE(driver.screenPointOf("CABINET"));
+    std::string error;
+    EXPECT_FALSE(driver.screenPointOf("SIGN", &error));
+    EXPECT_EQ(error, "no camera sees \"SIGN\"");
+}
+
 TEST(Input, PressAndReleaseInOneGapShowInTwoFrames) {
     eng::World world;
     world.input().pushPointer(true, {1, 1});
