@@ -4,6 +4,7 @@
 
 #include "engine/world.h"
 #include "scenes/machine_objects.h"
+#include "scenes/rooms.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void buildLobbyScene(eng::World& world) {
         buildSoundAndBannerObjects(world);
         buildMachineTemplates(world);
         buildLobbyHudObjects(world);
+        buildStageObjects(world);
         buildHubSignObjects(world);
         buildEffectsObjects(world);
         buildLinesObjects(world);

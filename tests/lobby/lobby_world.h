@@ -1,0 +1,90 @@
+// The whole lobby scene in a test world, with a returning profile written after the scene (its creation writes
+// the first-run profile), the stage's limit sound present, and helpers to open the start room, drag a finger
+// and read which rooms the stage holds.
+#pragma once
+#include <string>
+
+#include "economy/SONIDO.h"
+#include "engine/store.h"
+#include "engine/world.h"
+#include "lobby/HUB.h"
+#include "lobby/LOBBY_MOVE.h"
+#include "scenes/rooms.h"
+#include "scenes/scenes.h"
+#include "tests/support/test_world.h"
+
+namespace lobby_world {
+
+class LobbyWorld {
+public:
+    explicit LobbyWorld(int tuto = 3, int level = 0) {
+        tw.sound.files().declarePresent(economy::effectPath(20));
+        scenes::buildLobbyScene(tw.world);
+        eng::Store& s = tw.store;
+        s.setBool("MENU_EFECTOS", true);
+        s.setInt("TUTO", tuto);
+        s.setInt("LEVEL", level);
+        s.setString("HOY_TIME", "2026-03-07 16:05:09");
+        s.setString("TIME_DIARY", "3/8/2026 4:05:09 PM");
+        s.setString("TIME_BONUS", "3/7/2026 5:05:09 PM");
+        tw.frames(1);
+    }
+
+    testing_world::TestWorld tw;
+
+    HUB& hub() { return *tw.world.findComponent<HUB>("SCRIPT"); }
+    Drag& stage() { return *tw.world.findComponent<Drag>("LOBBY_MOVE"); }
+    float angle() { return stage().ANGULO_MIO.y; }
+
+    // The start room's jump, run to its end (doors open).
+    void open() {
+        hub().abrir_puertas();
+        tw.advance(2);
+    }
+
+    // The room template in a slot, "" when the slot is empty.
+    std::string roomIn(int slot) {
+        const eng::Object* room = stage().roomAt(slot);
+        if (!room) return "";
+        std::string name = room->name();
+        const std::string suffix = "(Clone)";
+        return name.size() > suffix.size() ? name.substr(0, name.size() - suffix.size()) : name;
+    }
+
+    // Finger down at the screen centre; moves in steps of at most `step` pixels a frame, then rests one frame
+    // (the stage streams at the start of the frame after a turn).
+    void fingerDown() {
+        x_ = tw.world.screenSize().x * 0.5f;
+        tw.world.input().pushPointer(true, {x_, y()});
+        tw.frames(1);
+    }
+    void fingerTo(float x, float step = 8) {
+        while (x_ != x) {
+            x_ = x > x_ ? std::min(x, x_ + step) : std::max(x, x_ - step);
+            tw.world.input().movePointer({x_, y()});
+            tw.frames(1);
+        }
+        tw.frames(1);
+    }
+    // Lifted `moveBy` pixels further on, as a finger leaves the screen while still moving.
+    void fingerUp(float moveBy = 0) {
+        x_ += moveBy;
+        tw.world.input().pushPointer(false, {x_, y()});
+        tw.frames(1);
+    }
+    float fingerX() const { return x_; }
+
+    // Plays of the stage's limit sound.
+    int limitSounds() {
+        const int file = tw.world.findComponent<SONIDO>("SONIDO")->FileID_SONIDOS[20];
+        int n = 0;
+        for (const eng::Call& c : tw.sound.calls().named("play")) n += c.args[0] == std::to_string(file);
+        return n;
+    }
+
+private:
+    float y() { return tw.world.screenSize().y * 0.5f; }
+    float x_ = 0;
+};
+
+} // namespace lobby_world
