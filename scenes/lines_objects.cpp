@@ -50,10 +50,11 @@ void buildDebugPanel(eng::World& world) {
 // The variant comes from the machine record the board is made under.
 int boardVariantAbove(const eng::Object& root) {
     for (const eng::Object* o = root.parent(); o; o = o->parent())
-        if (const auto* machine = o->get<slots::MACHINE_DATA>()) return slots::boardVariant(machine->ID);
+        if (const auto* machine = o->get<slots::MACHINE_DATA>()) return slots::boardVariant(machine->traits.board);
     const int maq = root.world().services().store->getInt("MAQ");
     eng::log::warn("no machine record above bonus board \"BONUS_10\": variant of machine " + std::to_string(maq));
-    return slots::boardVariant(maq);
+    const std::vector<slots::MACHINE_DATA>& machines = slots::builtInMachines();
+    return maq >= 1 && maq <= int(machines.size()) ? slots::boardVariant(machines[size_t(maq - 1)].traits.board) : 0;
 }
 
 void buildBoardTemplate(eng::World& world) {
@@ -61,7 +62,8 @@ void buildBoardTemplate(eng::World& world) {
         auto& board = root.add<bonus_10>();
         board.MAQUINA = boardVariantAbove(root);
         eng::Object& all = root.world().create("TODO", &root);
-        all.setActive(board.MAQUINA == 15); // the streak ladder stays in view; the games come up when handed over
+        all.setActive(slots::boardOfVariant(board.MAQUINA) ==
+                      slots::BoardKind::StreakLadder); // stays in view; the games come up when handed over
         board.GO_TODO = &all;
     });
 }

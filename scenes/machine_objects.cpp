@@ -27,7 +27,7 @@ void buildMachine(eng::Object& root, const slots::MACHINE_DATA& machine) {
     DATA& data = root.add<DATA>();
     static_cast<slots::MACHINE_DATA&>(data) = machine;
     data.PREF_REEL = "REEL_" + machineTemplateName(machine.ID);
-    if (machine.BONUS || machine.ID == 15) data.PREF_BONUS = BOARD_TEMPLATE;
+    if (machine.BONUS || machine.traits.board == slots::BoardKind::StreakLadder) data.PREF_BONUS = BOARD_TEMPLATE;
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int MACHINE_WITH_STREAK_LADDER = 15; // its board is the streak ladder, made whatever its flag says
-
 std::string twoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 
 void place(eng::Object& o, eng::Vec3 position, float scale) {
@@ -33,7 +31,7 @@ void DATA::CARGAMAQ() {
     // A refused text keeps the record's weights; the free-spin range follows whichever weights hold.
     slots::applyWeights(*this, store().getString("FREQ_" + std::to_string(ID)));
     slots::computeRATE_FREE(*this);
-    const slots::MACHINE_LAYOUT layout = slots::layoutFor(ID);
+    const slots::MACHINE_LAYOUT layout = slots::layoutFor(traits.layout);
     POS_REEL = layout.POS_REEL;
     ESC_REEL = layout.ESC_REEL;
     ROT_COLUMNA = layout.ROT_COLUMNA;
@@ -91,7 +89,7 @@ void DATA::buildReels() {
 }
 
 void DATA::buildBoard() {
-    const bool ladder = ID == MACHINE_WITH_STREAK_LADDER;
+    const bool ladder = traits.board == slots::BoardKind::StreakLadder; // made whatever the flag says
     if (!ladder && !BONUS) return;
     if (!PARENT_REEL || PREF_BONUS.empty())
         return eng::log::warn("no bonus board template on machine " + std::to_string(ID));
@@ -114,10 +112,10 @@ void DATA::placeMarkersAndFrames() {
     }
 }
 
-// One between each pair of reels (machine 15: one per reel); the three-reel sheets have three pictures.
+// One between each pair of reels (beside the streak ladder: one per reel, as the layout places them); the
+// three-reel sheets have three pictures.
 void DATA::placeSeparators() {
-    const size_t count = size_t(ID == MACHINE_WITH_STREAK_LADDER ? 3 : N_REELS - 1);
-    for (size_t i = 0; i < count && i < GO_SEPARADOR.size() && i < POS_SEPARADOR.size(); ++i) {
+    for (size_t i = 0; i < GO_SEPARADOR.size() && i < POS_SEPARADOR.size(); ++i) {
         std::string picture = "separador01";
         eng::Vec3 rotation{};
         if (N_REELS != 5 && i == 1) picture = "separador02";

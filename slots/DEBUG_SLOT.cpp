@@ -67,10 +67,10 @@ void DEBUG_SLOT::CONTAR_GANANCIA(float credits) {
     MAJOR = std::max(MAJOR, credits);
 }
 
-void DEBUG_SLOT::CONTAR_BONUS(int machine) {
-    if (machine == 10 || machine == 11)
+void DEBUG_SLOT::CONTAR_BONUS(slots::BoardKind board) {
+    if (board == slots::BoardKind::OfferGame || board == slots::BoardKind::DoorLadder)
         FREESPIN += 1;
-    else if (machine == 13)
+    else if (board == slots::BoardKind::Hydra)
         RETIGGER += 1;
 }
 

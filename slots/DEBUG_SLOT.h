@@ -16,6 +16,7 @@
 #include "engine/display.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "slots/machine_data.h"
 
 namespace slots {
 
@@ -51,8 +52,9 @@ struct DEBUG_SLOT : eng::Component, slots::DEBUG_COUNTERS {
     void CONTAR_JUGADA(bool won);
     // A win in credits: the winnings and the biggest win.
     void CONTAR_GANANCIA(float credits);
-    // A bonus start of machine `machine`: 10 and 11 count as free spins, 13 as a retrigger.
-    void CONTAR_BONUS(int machine);
+    // A bonus start on a board: the offer game and the door ladder count as free spins, the doors and hydra as
+    // a retrigger.
+    void CONTAR_BONUS(slots::BoardKind board);
     // A paying combination, listed under `name` with one hit more.
     void CONTAR_COMBINACION(std::string_view name);
     // "DEBUG_STOP": the six counters and the combination lists back to zero, and the switch off.

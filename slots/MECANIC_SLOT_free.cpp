@@ -141,22 +141,28 @@ eng::Routine MECANIC_SLOT::RESPIN_START(float credits) {
 // ---- bonus hand-over ------------------------------------------------------------------------------------
 
 struct MECANIC_SLOT::BONUS_PLAN {
-    int machine;
+    slots::BoardKind board;
     int effect; // at once; -1 none
     const char* line;
     int later; // one second after the board shows; -1 none
     eng::RoutineHandle (bonus_10::*begin)(int);
 };
 
-eng::Routine MECANIC_SLOT::IR_BONUS_10() { return IR_BONUS({10, 33, nullptr, -1, &bonus_10::ANIMAR_BONUS_PASO_1}); }
-eng::Routine MECANIC_SLOT::IR_BONUS_11() { return IR_BONUS({11, 67, "IR_BONUS_11", -1, &bonus_10::EMPEZAR_11}); }
-eng::Routine MECANIC_SLOT::IR_BONUS_12() { return IR_BONUS({13, -1, "IR_BONUS_12", 74, &bonus_10::EMPEZAR_12}); }
+eng::Routine MECANIC_SLOT::IR_BONUS_10() {
+    return IR_BONUS({slots::BoardKind::OfferGame, 33, nullptr, -1, &bonus_10::ANIMAR_BONUS_PASO_1});
+}
+eng::Routine MECANIC_SLOT::IR_BONUS_11() {
+    return IR_BONUS({slots::BoardKind::DoorLadder, 67, "IR_BONUS_11", -1, &bonus_10::EMPEZAR_11});
+}
+eng::Routine MECANIC_SLOT::IR_BONUS_12() {
+    return IR_BONUS({slots::BoardKind::Hydra, -1, "IR_BONUS_12", 74, &bonus_10::EMPEZAR_12});
+}
 
 // The machine is blocked from the bonus record to the board's end; the spin that won it finishes meanwhile.
 eng::Routine MECANIC_SLOT::IR_BONUS(BONUS_PLAN plan) {
     if (STATISTICS()) { // not played: credited at the game's fixed value
-        if (DEBUG_SLOT) DEBUG_SLOT->CONTAR_BONUS(plan.machine);
-        SPINLOG_WIN(slots::bonusCredits(plan.machine));
+        if (DEBUG_SLOT) DEBUG_SLOT->CONTAR_BONUS(plan.board);
+        SPINLOG_WIN(slots::bonusCredits(plan.board));
         co_return;
     }
     BLOCK_SPIN = BLOCK_MAQ = true;
@@ -165,8 +171,8 @@ eng::Routine MECANIC_SLOT::IR_BONUS(BONUS_PLAN plan) {
     if (bonus_10* b = board())
         b->MOSTRAR(true);
     else
-        eng::log::warn("no component bonus_10 on the board of machine " + std::to_string(plan.machine) +
-                       ": the bonus is not played");
+        eng::log::warn("no component bonus_10 on the board of machine " +
+                       std::to_string(DATOS_MAQ ? DATOS_MAQ->ID : 0) + ": the bonus is not played");
     co_await eng::wait(1);
     if (plan.later >= 0) sonar(plan.later);
     if (!EN_PAYOUT) MOSTRARPAYLINE(); // brings the board above the reels into view

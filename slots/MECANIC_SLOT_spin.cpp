@@ -282,12 +282,16 @@ void MECANIC_SLOT::afterEvaluation() {
         HUB_CALL("GANAR_JACKPOT(" + std::to_string(REGISTROS.JACKPOT_COINS) + ", tier " +
                  std::to_string(REGISTROS.JACKPOT_TIER) + ")");
     if (!REGISTROS.BONUS_START) return;
-    if (m.ID == 10) {
+    switch (m.traits.board) {
+    case slots::BoardKind::OfferGame:
         startRoutine(MOSTRARLINEASPREMIADAS());
         startRoutine(IR_BONUS_10());
+        break;
+    case slots::BoardKind::DoorLadder: startRoutine(IR_BONUS_11()); break;
+    case slots::BoardKind::Hydra: startRoutine(IR_BONUS_12()); break;
+    case slots::BoardKind::None:
+    case slots::BoardKind::StreakLadder: break;
     }
-    if (m.ID == 11) startRoutine(IR_BONUS_11());
-    if (m.ID == 13) startRoutine(IR_BONUS_12());
 }
 
 // ---- reel callbacks -------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "slots/bonus_10.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "economy/SONIDO.h"
@@ -10,17 +11,41 @@
 
 namespace slots {
 
-float bonusCredits(int machine) {
-    switch (machine) {
-    case 10: return 17.5f;
-    case 11: return 11;
-    case 13: return 18;
-    default: return 0;
-    }
+namespace {
+
+struct BoardFacts {
+    BoardKind board;
+    int variant;
+    float credits;
+};
+constexpr std::array<BoardFacts, 4> BOARDS{{{BoardKind::OfferGame, 10, 17.5f},
+                                            {BoardKind::DoorLadder, 11, 11},
+                                            {BoardKind::Hydra, 12, 18},
+                                            {BoardKind::StreakLadder, 15, 0}}};
+
+const BoardFacts* factsOf(BoardKind board) {
+    for (const BoardFacts& f : BOARDS)
+        if (f.board == board) return &f;
+    return nullptr;
 }
 
-int boardVariant(int machine) { return machine == 13 ? 12 : machine; }
-int boardMachine(int variant) { return variant == 12 ? 13 : variant; }
+} // namespace
+
+float bonusCredits(BoardKind board) {
+    const BoardFacts* f = factsOf(board);
+    return f ? f->credits : 0;
+}
+
+int boardVariant(BoardKind board) {
+    const BoardFacts* f = factsOf(board);
+    return f ? f->variant : 0;
+}
+
+BoardKind boardOfVariant(int variant) {
+    for (const BoardFacts& f : BOARDS)
+        if (f.variant == variant) return f.board;
+    return BoardKind::None;
+}
 
 } // namespace slots
 
@@ -71,6 +96,6 @@ void bonus_10::PAGAR(float credits) {
 eng::Routine bonus_10::STAND_IN(int bet) {
     ENBONUS = true;
     DEMON = bet;
-    PAGAR(slots::bonusCredits(slots::boardMachine(MAQUINA)));
+    PAGAR(slots::bonusCredits(slots::boardOfVariant(MAQUINA)));
     co_return;
 }

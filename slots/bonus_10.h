@@ -18,6 +18,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "slots/host_ref.h"
+#include "slots/machine_data.h"
 
 struct SONIDO;
 
@@ -37,13 +38,15 @@ struct BONUS_HOST {
     virtual void AUTOPLAY_M() = 0;
 };
 
-// Credits a bonus of machine `machine` is worth when it is not played: 17.5 (machine 10), 11 (11), 18 (13);
-// 0 for a machine without a bonus game. The statistics mode credits these; the stand-in board pays them.
-float bonusCredits(int machine);
+// Credits a board game is worth when it is not played: 17.5 (the offer game), 11 (the door ladder), 18 (the
+// doors and hydra); 0 for a board without a game. The statistics mode credits these; the stand-in board pays
+// them.
+float bonusCredits(BoardKind board);
 
-// The board variant of machine `machine` (13 plays variant 12), and back.
-int boardVariant(int machine);
-int boardMachine(int variant);
+// The board's variant `MAQUINA`: 10 the offer game, 11 the door ladder, 12 the doors and hydra, 15 the streak
+// ladder; 0 for none. And back: an unknown variant is no board.
+int boardVariant(BoardKind board);
+BoardKind boardOfVariant(int variant);
 
 } // namespace slots
 

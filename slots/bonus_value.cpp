@@ -102,14 +102,16 @@ double hydraValue() {
     return heads * credits / paying; // every paying head is equally likely among those struck
 }
 
-double bonusGameValue(int id) {
+double bonusGameValue(BoardKind board) {
     static const double offer = offerGameValue(), ladder = doorLadderValue(), hydra = hydraValue();
-    switch (id) {
-    case 10: return offer;
-    case 11: return ladder;
-    case 13: return hydra;
-    default: return 0;
+    switch (board) {
+    case BoardKind::OfferGame: return offer;
+    case BoardKind::DoorLadder: return ladder;
+    case BoardKind::Hydra: return hydra;
+    case BoardKind::None:
+    case BoardKind::StreakLadder: return 0;
     }
+    return 0;
 }
 
 } // namespace slots

@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "slots/machine_data.h"
+
 namespace slots {
 
 // Offer game: bill multipliers (credits), chance values (chosen when uniform 1..100 is below) and the
@@ -31,7 +33,7 @@ double offerGameValue();    // expected pay of the offer game played at its best
 double doorLadderValue();   // expected pay of the door ladder
 double hydraValue();        // expected pay of the doors and hydra game
 
-// Expected pay of the board game that machine `id` starts; 0 for a machine without one.
-double bonusGameValue(int id);
+// Expected pay of the game of a board; 0 for a board without a game.
+double bonusGameValue(BoardKind board);
 
 } // namespace slots

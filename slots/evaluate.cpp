@@ -19,8 +19,6 @@ float SUMARPUNTOSTORNEO(int betStep, float credits) {
 
 namespace {
 
-constexpr int MACHINE_ASSOCIATION_CAP = 14; // its association pays give way to three equal wilds
-constexpr int MACHINE_MULTIPLIER_REEL = 2;  // its equal wilds are multiplied by the multiplier reel
 constexpr int WAYS_WILD = 12;
 constexpr float ANY_THREE_WILDS = 100;
 constexpr float JACKPOT_POINTS_CREDITS = 500;
@@ -236,7 +234,7 @@ void Evaluator::anyCombination(const std::array<int, 5>& S) {
     const float multi = float(L.MULTI_NORMAL) * float(L.MULTI_WILD);
     P = m_.ANY_COM_WIN * multi;
     K = 2;
-    if (m_.ID == MACHINE_ASSOCIATION_CAP && (L.MULTI_WILD == 8 || L.MULTI_WILD == 27)) return;
+    if (m_.traits.associationYieldsToEqualWilds && (L.MULTI_WILD == 8 || L.MULTI_WILD == 27)) return;
     auto all = [&](int a) {
         return m_.SYMBOLOS[S[0]].ASOCIACION[a] && m_.SYMBOLOS[S[1]].ASOCIACION[a] && m_.SYMBOLOS[S[2]].ASOCIACION[a];
     };
@@ -298,7 +296,7 @@ bool Evaluator::wilds(const std::array<int, 5>& S) {
     }
     log("WILD IGUALES");
     if (m_.FEATURE != MODE::JACKPOT) {
-        wildTablePay(*w, m_.ID == MACHINE_MULTIPLIER_REEL);
+        wildTablePay(*w, m_.traits.equalWildsTimesReel);
         return true;
     }
     const int tier = JACKPOT_TIER(in_.DENOM);
@@ -394,8 +392,8 @@ void Evaluator::GANAS_COINS(int line, float credits, int reach) {
 }
 
 void Evaluator::GANAS_BONUS(int line, float credits, int reach) {
-    if (m_.ID != 10 && m_.ID != 11 && m_.ID != 13) return; // the machines with a board game
-    if (m_.ID == 10) markLine(line, credits, reach);
+    if (!playsBoardGame(m_.traits.board)) return;
+    if (m_.traits.board == BoardKind::OfferGame) markLine(line, credits, reach); // shown with the line show
     rec_.BONUS_START = true; // one board game per spin, however many lines start it
 }
 

@@ -40,9 +40,9 @@ struct SPIN_RECORDS {
     std::array<int, MAX_SYMBOLS + MAX_LINES + 1> LINES_CONTINUA{}; // by line, or by symbol on 243 ways
     std::array<int, MAX_SYMBOLS> SYMBOL_PREMIADA{};                // 243 ways: 1 = the symbol won
     float PUNTOS_TORNEO = 0;                                       // points this spin earned
-    bool BONUS_START = false; // machines 10, 11 and 13 hand over to their board (once per spin)
-    int RESPIN_REEL = -1;     // reel index 0 to 2 a respin was granted for
-    int JACKPOT_TIER = -1;    // won tier, paid in coins through the lobby
+    bool BONUS_START = false;                                      // a board game is handed over to (once per spin)
+    int RESPIN_REEL = -1;                                          // reel index 0 to 2 a respin was granted for
+    int JACKPOT_TIER = -1;                                         // won tier, paid in coins through the lobby
     int64_t JACKPOT_COINS = 0;
 };
 

@@ -1,4 +1,4 @@
-// Layout table by machine id.
+// The layouts by kind.
 #include "slots/layout.h"
 
 #include <initializer_list>
@@ -55,38 +55,35 @@ MACHINE_LAYOUT threeReels(float y, float tilt, std::vector<Vec3> lines) {
 
 } // namespace
 
-MACHINE_LAYOUT layoutFor(int id) {
-    switch (id) {
-    case 11: return threeReels(0.421f, 8, markers({-3.495f, -4.97f, -2.0f, -3.495f, -3.495f}));
-    case 1:
-    case 6:
-    case 10: return threeReels(0.75f, 4, markers({-3.15f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}));
-    case 4: return threeReels(0.75f, 4, markers({-3.15f, -1.71f, -4.65f, HIDDEN, HIDDEN}));
-    case 15:
+MACHINE_LAYOUT layoutFor(LayoutKind kind) {
+    switch (kind) {
+    case LayoutKind::Tall: return threeReels(0.421f, 8, markers({-3.495f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}));
+    case LayoutKind::TallThreeLines: return threeReels(0.421f, 8, markers({-3.495f, -4.97f, -2.0f, -3.495f, -3.495f}));
+    case LayoutKind::Short: return threeReels(0.75f, 4, markers({-3.15f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}));
+    case LayoutKind::ShortThreeLines: return threeReels(0.75f, 4, markers({-3.15f, -1.71f, -4.65f, HIDDEN, HIDDEN}));
+    case LayoutKind::WideThree: // one separator per reel: the third stands between the reels and the ladder
         return {row({-3.2f, 0.36f, 3.96f}, 0.59f, 0),
                 scales({0.88f, 0.88f, 0.88f}),
                 columns({8, 0, -8}),
                 markers({-3.328f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}),
                 frames(true),
                 SEPARATORS_WIDE};
-    case 2:
+    case LayoutKind::WideFour:
         return {row({-3.2f, 0.36f, 3.96f, 7.18f}, 0.59f, 0),
                 scales({0.88f, 0.88f, 0.88f, 0.7f}),
                 columns({8, 0, -8, -12}),
                 markers({-3.328f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}),
                 frames(true),
                 SEPARATORS_WIDE};
-    case 5:
-    case 9:
+    case LayoutKind::Five:
         return {row({-2.56f, -0.353f, 1.862f, 4.079f, 6.318f}, 0.84f, -1),
                 scales({1.02f, 1.02f, 1.02f, 1.02f, 1.02f}),
                 columns({0, 0, 0, 0, 0}),
                 markers({HIDDEN, HIDDEN, HIDDEN, HIDDEN, HIDDEN}),
                 frames(false),
                 row({-3.257f, -1.1f, 1.05f, 3.195f}, -3.579f, 1)};
-    default: // 3, 7, 8, 12, 13, 14
-        return threeReels(0.421f, 8, markers({-3.495f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}));
     }
+    return {};
 }
 
 } // namespace slots

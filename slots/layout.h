@@ -1,9 +1,10 @@
-// The scene layout of each machine by id: reel positions, scales and column rotations, payline markers,
+// The scene layouts a machine record names: reel positions, scales and column rotations, payline markers,
 // frames and separators, as local positions under the machine object.
 #pragma once
 #include <vector>
 
 #include "engine/math.h"
+#include "slots/machine_data.h"
 
 namespace slots {
 
@@ -16,7 +17,6 @@ struct MACHINE_LAYOUT {
     std::vector<eng::Vec3> POS_SEPARADOR;
 };
 
-// The layout of machine `id` (1 to 15); an unknown id gets the three-reel layout of machine 3.
-MACHINE_LAYOUT layoutFor(int id);
+MACHINE_LAYOUT layoutFor(LayoutKind kind);
 
 } // namespace slots

@@ -1,6 +1,8 @@
 // Machine files: strict JSON reading (unknown keys and wrong types are refused) and the record check.
 #include "slots/machine_data.h"
 
+#include "slots/layout.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -32,6 +34,18 @@ constexpr std::array<ModeName, 8> MODE_TEXTS{{{"JACKPOT", MODE::JACKPOT},
                                               {"PROGRES", MODE::PROGRES},
                                               {"COLOR", MODE::COLOR},
                                               {"DOBLE", MODE::DOBLE}}};
+
+constexpr std::array<std::string_view, 5> BOARD_TEXTS{"none", "offerGame", "doorLadder", "hydra", "streakLadder"};
+constexpr std::array<std::string_view, 7> LAYOUT_TEXTS{"tall",      "tallThreeLines", "short", "shortThreeLines",
+                                                       "wideThree", "wideFour",       "five"};
+
+// The index of `text` in `names`, or -1.
+template <size_t N>
+int named(const std::array<std::string_view, N>& names, std::string_view text) {
+    for (size_t i = 0; i < N; ++i)
+        if (names[i] == text) return int(i);
+    return -1;
+}
 
 // Reads fields of one JSON object under a path ("SYMBOLOS[3]."); keeps the first error.
 class Reader {
@@ -213,6 +227,26 @@ void readReelStyle(Reader& r, MACHINE_REEL_STYLE& s, std::string& error) {
     style.noOtherKeys();
 }
 
+// "traits": the board and the layout by name, the evaluation variants as flags (absent: off).
+void readTraits(Reader& r, MachineTraits& t, std::string& error) {
+    const json* v = r.find("traits", true);
+    if (!v || !r.ok()) return;
+    if (!v->is_object()) return r.fail("traits", "not an object");
+    Reader traits(*v, r.path() + "traits.", error);
+    std::string board = "none", layout;
+    traits.value("board", board);
+    traits.value("layout", layout, true);
+    traits.value("associationYieldsToEqualWilds", t.associationYieldsToEqualWilds);
+    traits.value("equalWildsTimesReel", t.equalWildsTimesReel);
+    traits.noOtherKeys();
+    if (!traits.ok()) return;
+    const int b = named(BOARD_TEXTS, board), l = named(LAYOUT_TEXTS, layout);
+    if (b < 0) return traits.fail("board", "unknown board " + quote(board));
+    if (l < 0) return traits.fail("layout", "unknown layout " + quote(layout));
+    t.board = BoardKind(b);
+    t.layout = LayoutKind(l);
+}
+
 void readLists(Reader& r, MACHINE_DATA& m, std::string& error) {
     const json* symbols = r.find("SYMBOLOS", true);
     const json* groups = r.find("GRUPOS", false);
@@ -307,6 +341,14 @@ bool inUnitRange(const COLOUR& c) {
     for (float v : {c.r, c.g, c.b, c.a})
         if (!(v >= 0 && v <= 1)) return false;
     return true;
+}
+
+void checkTraits(Check& c) {
+    const MACHINE_DATA& m = c.m;
+    const MachineTraits& t = m.traits;
+    c.that(m.BONUS == playsBoardGame(t.board), "BONUS", "set exactly when the board plays a game");
+    c.that(int(layoutFor(t.layout).POS_REEL.size()) == m.N_REELS, "traits.layout", "made for another number of reels");
+    c.that(!t.equalWildsTimesReel || m.N_REELS == 4, "traits.equalWildsTimesReel", "needs the multiplier reel");
 }
 
 void checkReelStyle(Check& c) {
@@ -507,6 +549,7 @@ std::string checkMachine(const MACHINE_DATA& m) {
     Check c{m, {}};
     checkShape(c);
     checkReelStyle(c);
+    checkTraits(c);
     for (int id = 0; id < int(m.SYMBOLOS.size()) && c.error.empty(); ++id) checkSymbol(c, m.SYMBOLOS[id], id);
     for (size_t g = 0; g < m.GRUPOS.size(); ++g)
         c.that(noNegative(m.GRUPOS[g].PREMIOS), "GRUPOS[" + std::to_string(g) + "].PREMIOS", "negative pay");
@@ -527,6 +570,7 @@ MachineLoad loadMachine(std::string_view text) {
     Reader head(j, "", error);
     readHead(head, out.machine);
     if (error.empty()) readReelStyle(head, out.machine.REEL_STYLE, error);
+    if (error.empty()) readTraits(head, out.machine.traits, error);
     if (error.empty()) readLists(head, out.machine, error);
     if (!error.empty()) {
         out.error = "machine " + std::to_string(out.machine.ID) + ": " + error;

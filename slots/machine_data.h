@@ -40,6 +40,30 @@ MODE modeFromText(std::string_view text);
 
 using COLOUR = eng::Color;
 
+// The bonus board a machine carries: none, the offer game (machine 10), the door ladder (machine 11), the doors
+// and hydra (machine 13), or the win-streak ladder (machine 15), which stays in view and never takes the
+// machine over.
+enum class BoardKind : uint8_t { None, OfferGame, DoorLadder, Hydra, StreakLadder };
+// A board on which a game is played when the evaluation records a bonus.
+inline bool playsBoardGame(BoardKind board) {
+    return board == BoardKind::OfferGame || board == BoardKind::DoorLadder || board == BoardKind::Hydra;
+}
+
+// The scene layouts (slots/layout.h): three drums in the tall cabinet (machines 3, 7, 8, 12, 13, 14; with
+// three payline markers, 11) or the short one (1, 6, 10; with three markers, 4), three reels beside the
+// streak ladder (15), the four reels of the multiplier machine (2), five reels (5, 9).
+enum class LayoutKind : uint8_t { Tall, TallThreeLines, Short, ShortThreeLines, WideThree, WideFour, Five };
+
+// What the code asks of a machine beyond the record's own fields, so that it never asks for a machine id.
+struct MachineTraits {
+    BoardKind board = BoardKind::None;
+    LayoutKind layout = LayoutKind::Tall;
+    // Machine 14: no association pay on a line whose wilds multiply by 8 or 27 (three equal wilds).
+    bool associationYieldsToEqualWilds = false;
+    // Machine 2: the pay of three equal wilds is multiplied by the multiplier reel.
+    bool equalWildsTimesReel = false;
+};
+
 // How a machine's reels look and turn. The defaults are the plain style a machine file without "REEL_STYLE"
 // gets.
 struct MACHINE_REEL_STYLE {
@@ -103,6 +127,7 @@ struct MACHINE_DATA {
     std::string SIMBOLOS_DEFINIDOS;
     std::vector<SYMBOL> SYMBOLOS;
     std::vector<SYMBOL_GROUP> GRUPOS;
+    MachineTraits traits;
 
     bool isWays() const { return N_LINES == WAYS_243; }
     bool isDigital() const { return TIPO_REEL == REEL_KIND::DIGITAL; }

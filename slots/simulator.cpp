@@ -15,7 +15,11 @@ namespace {
 class Player {
 public:
     explicit Player(const MACHINE_DATA& m, uint64_t seed)
-        : m_(m), tables_(CARGARSIMBOLOS(m)), cells_(restCells(m)), random_(seed), bonus_(bonusGameValue(m.ID)) {}
+        : m_(m),
+          tables_(CARGARSIMBOLOS(m)),
+          cells_(restCells(m)),
+          random_(seed),
+          bonus_(bonusGameValue(m.traits.board)) {}
 
     // One paid spin and everything it leads to; returns its credits.
     double play(SIM_FIGURES& f) {

@@ -54,7 +54,7 @@ TEST(bonus_10, TheStandInEndsAtOnceAndPaysByTheProtocol) {
         EXPECT_EQ(board.DEMON, 2500);
         EXPECT_EQ(w.slot->payouts, std::vector<float>{c.credits}) << c.machine;
         EXPECT_FLOAT_EQ(w.slot->PUNTOS_TORNEO, slots::SUMARPUNTOSTORNEO(w.slot->DENOM, c.credits));
-        EXPECT_FLOAT_EQ(slots::bonusCredits(c.machine), c.credits);
+        EXPECT_FLOAT_EQ(slots::bonusCredits(slots::builtInMachines()[c.machine - 1].traits.board), c.credits);
     }
 }
 

@@ -76,10 +76,12 @@ TEST(BonusValue, ExactValuesMatchPlaysOfTheRules) {
 
 TEST(BonusValue, TakingOffersAtTheirBestBeatsTakingTheFirst) {
     EXPECT_GT(offerGameValue(), offerGameDrawMean());
-    EXPECT_EQ(bonusGameValue(10), offerGameValue());
-    EXPECT_EQ(bonusGameValue(11), doorLadderValue());
-    EXPECT_EQ(bonusGameValue(13), hydraValue());
-    EXPECT_EQ(bonusGameValue(5), 0);
+    auto boardOf = [](int machine) { return builtInMachines()[machine - 1].traits.board; };
+    EXPECT_EQ(bonusGameValue(boardOf(10)), offerGameValue());
+    EXPECT_EQ(bonusGameValue(boardOf(11)), doorLadderValue());
+    EXPECT_EQ(bonusGameValue(boardOf(13)), hydraValue());
+    EXPECT_EQ(bonusGameValue(boardOf(5)), 0);
+    EXPECT_EQ(bonusGameValue(boardOf(15)), 0) << "the streak ladder is no game";
 }
 
 } // namespace

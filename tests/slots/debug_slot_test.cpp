@@ -69,10 +69,10 @@ TEST_F(Panel, StopZeroesTheCountersAndSwitchesOff) {
     debug->CONTAR_JUGADA(true);
     debug->CONTAR_GANANCIA(5);
     debug->CONTAR_GANANCIA(2);
-    debug->CONTAR_BONUS(10);
-    debug->CONTAR_BONUS(11);
-    debug->CONTAR_BONUS(13);
-    debug->CONTAR_BONUS(5); // no bonus game: not counted
+    debug->CONTAR_BONUS(slots::BoardKind::OfferGame);
+    debug->CONTAR_BONUS(slots::BoardKind::DoorLadder);
+    debug->CONTAR_BONUS(slots::BoardKind::Hydra);
+    debug->CONTAR_BONUS(slots::BoardKind::StreakLadder); // no bonus game: not counted
     debug->CONTAR_COMBINACION("CHERRY(3)");
     debug->CONTAR_COMBINACION("CHERRY(3)");
     debug->CONTAR_COMBINACION("BAR(2)");

@@ -35,6 +35,7 @@ json validMachine() {
             {"HUECO", 20},
             {"SONIDOS_SPIN", "1-2"},
             {"SIMBOLOS_DEFINIDOS", "0-1-2"},
+            {"traits", {{"layout", "tall"}}},
             {"SYMBOLOS", symbols}};
 }
 
@@ -46,6 +47,7 @@ json waysMachine() {
     m["TIPO_REEL"] = 2;
     m["N_SYMBOL"] = 13;
     m.erase("SIMBOLOS_DEFINIDOS");
+    m["traits"]["layout"] = "five";
     m["SYMBOLOS"] = json::array();
     for (int i = 0; i < 13; ++i)
         m["SYMBOLOS"].push_back({{"NOMBRE", "S"},
@@ -95,6 +97,16 @@ TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
          },
          "machine 4: REEL_STYLE.SPEED: unknown key"},
         {"missing field", [](json& m) { m.erase("N_LINES"); }, "machine 4: N_LINES: missing"},
+        {"no traits", [](json& m) { m.erase("traits"); }, "machine 4: traits: missing"},
+        {"unknown board", [](json& m) { m["traits"]["board"] = "roulette"; },
+         "machine 4: traits.board: unknown board \"roulette\""},
+        {"layout for five reels", [](json& m) { m["traits"]["layout"] = "five"; },
+         "machine 4: traits.layout: made for another number of reels"},
+        {"board game without the flag", [](json& m) { m["traits"]["board"] = "hydra"; },
+         "machine 4: BONUS: set exactly when the board plays a game"},
+        {"flag without a board game", [](json& m) { m["BONUS"] = true; }, "machine 4: BONUS"},
+        {"reel factor without the reel", [](json& m) { m["traits"]["equalWildsTimesReel"] = true; },
+         "machine 4: traits.equalWildsTimesReel"},
         {"symbol id", [](json& m) { m["SYMBOLOS"][1]["ID"] = 2; }, "machine 4: SYMBOLOS[1].ID: not its index"},
         {"weights per reel",
          [](json& m) {
@@ -150,6 +162,7 @@ TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
         {"multiplier reel",
          [](json& m) {
              m["N_REELS"] = 4;
+             m["traits"]["layout"] = "wideFour";
              m["SIMBOLOS_DEFINIDOS"] = "0-1-2-2";
              for (auto& s : m["SYMBOLOS"]) s["FRECUENCIA"] = {1, 1, 1, 1}, s["APARECE"] = {true, true, true, true};
          },
@@ -211,6 +224,11 @@ TEST(BuiltInMachines, AgreeWithTheirFirstRunWeightsAndHardWiredIds) {
     EXPECT_EQ(machines[8].N_LINES, WAYS_243);
     EXPECT_EQ(machines[14].FEATURE, MODE::PROGRES);
     for (int id : {10, 11, 13}) EXPECT_TRUE(machines[id - 1].BONUS) << id;
+    const std::pair<int, BoardKind> boards[] = {
+        {10, BoardKind::OfferGame}, {11, BoardKind::DoorLadder}, {13, BoardKind::Hydra}, {15, BoardKind::StreakLadder}};
+    for (const auto& [id, board] : boards) EXPECT_EQ(machines[id - 1].traits.board, board) << id;
+    EXPECT_TRUE(machines[13].traits.associationYieldsToEqualWilds);
+    EXPECT_TRUE(machines[1].traits.equalWildsTimesReel);
 }
 
 } // namespace

@@ -31,10 +31,12 @@ inline SYMBOL with(SYMBOL s, int multiplier, bool fixed = false) {
     return s;
 }
 
-// A machine of the given shape; symbol ids follow the list, everything else at its default.
+// A machine of the given shape; symbol ids follow the list, the traits those of the built-in machine `id`,
+// everything else at its default.
 inline MACHINE_DATA machine(int id, int reels, int lines, MODE mode, std::vector<SYMBOL> symbols) {
     MACHINE_DATA m;
     m.ID = id;
+    if (id >= 1 && id <= MACHINE_COUNT) m.traits = builtInMachines()[size_t(id - 1)].traits;
     m.NAME = "FIXTURE";
     m.N_REELS = reels;
     m.N_LINES = lines;
