@@ -4,6 +4,7 @@
 
 #include "backend/country_codes.h"
 #include "economy/denom_core.h"
+#include "economy/owed.h"
 #include "engine/log.h"
 
 #include <algorithm>
@@ -81,6 +82,10 @@ constexpr auto CATALOGUE = std::to_array<ProfileKey>({
     I("FREEPLAY_SPIN", 0),
     I("FREEPLAY_PLAY", 0),
     I("FREEPLAY_DENOM", 0),
+    // What a close left owed, paid at the next start (economy/owed.h)
+    none(economy::OWED_LEVEL_COINS, StoreKind::Long),
+    none(economy::OWED_LEVEL_VIP, StoreKind::Long),
+    none(economy::OWED_WIN_COINS, StoreKind::Long),
     // Clock and timers: a fresh install keeps the server clock unset until the back-end sends it
     S("HOY_TIME", economy::NULL_TIME),
     S("TIME_XP2", economy::NULL_TIME),
@@ -240,6 +245,23 @@ void CREAR_PREFPLAYER(eng::Store& store, eng::Random& random, const DeviceFacts&
     store.setString("DEVICE_ID", device.deviceId);
 }
 
+namespace {
+
+// What a close left owed (a level's reward, a slot win) is paid before anything else reads the balance.
+bool payWhatIsOwed(eng::Store& store) {
+    const economy::OwedPayment paid = economy::payOwed(store);
+    if (!paid.result) {
+        eng::log::error("what the last run owed could not be paid, start-up stops: " + paid.result.error);
+        return false;
+    }
+    if (paid.coins > 0 || paid.vip > 0)
+        eng::log::info("paid what the last run owed: " + std::to_string(paid.coins) + " coins, " +
+                       std::to_string(paid.vip) + " VIP points");
+    return true;
+}
+
+} // namespace
+
 ProfileStart startProfile(eng::Store& store, eng::Random& random, economy::DateTime deviceNow,
                           const DeviceFacts& device) {
     if (!store.hasKey("EVENT_PARAM1_L")) store.setLong("EVENT_PARAM1_L", store.getInt("EVENT_PARAM1"));
@@ -257,11 +279,10 @@ ProfileStart startProfile(eng::Store& store, eng::Random& random, economy::DateT
         CREAR_PREFPLAYER(store, random, device);
         return ProfileStart::FreshInstall;
     }
-    if (!hasVersion) {
+    if (!hasVersion)
         for (const ProfileKey& row : UPGRADE) writeValue(store, row);
-        return ProfileStart::Upgraded;
-    }
-    return ProfileStart::Current;
+    if (!payWhatIsOwed(store)) return ProfileStart::Untrusted;
+    return hasVersion ? ProfileStart::Current : ProfileStart::Upgraded;
 }
 
 } // namespace backend

@@ -58,13 +58,14 @@ void REINICIARRATE(eng::Store& store);
 enum class ProfileStart {
     FreshInstall, // no "SESION": wiped and the first-run profile written
     Upgraded,     // no "VERSION_2": the upgrade keys written
-    Current,      // left alone but for "EVENT_PARAM1_L" and "HOY_TIME"
+    Current,      // left alone but for "EVENT_PARAM1_L", "HOY_TIME" and what was owed
     Untrusted,    // the store failed to read or write: nothing wiped, start-up must stop
 };
 
 // The store side of the back-end link's creation, in order: "EVENT_PARAM1_L" from the older int when missing,
-// "HOY_TIME" = the device clock ("yyyy-MM-dd HH:mm:ss"), then the fresh install or the upgrade. A store that
-// reports failures is never taken for a fresh install.
+// "HOY_TIME" = the device clock ("yyyy-MM-dd HH:mm:ss"), then the fresh install or the upgrade, and on a kept
+// profile the payment of what the last run left owed. A store that reports failures is never taken for a fresh
+// install; a payment that fails also stops start-up (Untrusted), with everything still owed.
 ProfileStart startProfile(eng::Store& store, eng::Random& random, economy::DateTime deviceNow,
                           const DeviceFacts& device);
 

@@ -8,6 +8,7 @@
 #include "economy/levels.h"
 #include "economy/missions.h"
 #include "economy/numbers.h"
+#include "economy/owed.h"
 #include "economy/text_ops.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -148,9 +149,15 @@ eng::Routine CARTELES_HUB::LEVEL_SHOW(bool mas) {
     const economy::LevelUp up = economy::levelUp(s.getInt("LEVEL"), s.getLong("EXP"), currentNeed());
     if (up.gained == 0) co_return; // only at the top of the int32 range
     Raised showing(MOSTRANDO_LEVEL);
-    s.setInt("LEVEL", up.level);
-    s.setLong("EXP", up.exp);
-    s.setLong("F_EXP", up.need);
+    // The reward is owed from the moment the level is: a close before the pop-up pays it at the next start.
+    const eng::BatchResult raised = s.batch([&] {
+        s.setInt("LEVEL", up.level);
+        s.setLong("EXP", up.exp);
+        s.setLong("F_EXP", up.need);
+        economy::owe(s, economy::OWED_LEVEL_COINS, up.coins);
+        economy::owe(s, economy::OWED_LEVEL_VIP, up.vip);
+    });
+    if (!raised) co_return; // logged by the store; the level stays as it was
     LEVELUP = up.gained;
     RECOMPENSACOINUP = up.coins;
     RECOMPENSACOINUP_VIP = up.vip;
@@ -169,12 +176,25 @@ eng::Routine CARTELES_HUB::ANIMAR_LEVEL(bool modo) {
     co_await slide(GO_LEVEL, kLevelOut, kLevelIn);
     if (SONIDO) SONIDO->SONAR(kLevelUpEffect);
     co_await eng::wait(2);
+    payLevelReward();
+    startRoutine(ANIMAR_LEVEL(false));
+}
+
+// Paid and cleared together; without "VALUES", or when the store fails, it stays owed for the next start.
+void CARTELES_HUB::payLevelReward() {
     findServices();
-    if (VALUES) {
+    if (!VALUES) {
+        eng::log::warn("no component VALUES on \"VALUES\": level reward left owed for the next start");
+        return;
+    }
+    eng::Store& s = store();
+    const eng::BatchResult paid = s.batch([&] {
         VALUES->CHANGE_BALANCE(RECOMPENSACOINUP);
         VALUES->CHANGE_VIP(economy::clampToInt32(RECOMPENSACOINUP_VIP));
-    }
-    startRoutine(ANIMAR_LEVEL(false));
+        economy::settle(s, economy::OWED_LEVEL_COINS, RECOMPENSACOINUP);
+        economy::settle(s, economy::OWED_LEVEL_VIP, RECOMPENSACOINUP_VIP);
+    });
+    if (!paid) eng::log::error("level reward not paid, left owed for the next start: " + paid.error);
 }
 
 // --- Missions -----------------------------------------------------------------------------------------------------

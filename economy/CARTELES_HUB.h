@@ -42,6 +42,7 @@ struct CARTELES_HUB : eng::Component {
     int64_t RECOMPENSACOINUP = 0;     // and their coins
     int64_t RECOMPENSACOINUP_VIP = 0; // and VIP points
     bool MOSTRANDO_LEVEL = false;     // a level-up sequence runs, until its reward is paid
+    // The reward is also owed in the store (economy/owed.h) from the level's write to its payment.
 
     // Missions.
     eng::Handle<eng::TextBox> TX_EVENT_MSG, TX_EVENT_WIN_CR, TX_EVENT_MINI_POR, TX_EVENT_MINI_TIME;
@@ -126,6 +127,7 @@ private:
     // Moves `target` from `from` to `to` over about half a second, eased by CURVA_EVENTOS; ends at `to`.
     eng::Routine slide(eng::Handle<eng::Object> target, eng::Vec3 from, eng::Vec3 to);
 
+    void payLevelReward();
     int64_t currentNeed();
     void showLevel(int32_t level, const char* style);
     void placeBar(int64_t exp, int64_t need);

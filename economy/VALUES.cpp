@@ -24,6 +24,25 @@ int vipLevelAfter(int level, int64_t points) {
     return level;
 }
 
+void addBalance(eng::Store& store, int64_t coins) {
+    store.setLong("BALANCE", saturatingAdd(store.getLong("BALANCE"), coins));
+}
+
+void countWin(eng::Store& store, int64_t coins) {
+    store.setLong("COIN_WON", saturatingAdd(store.getLong("COIN_WON"), coins));
+    if (coins > store.getLong("MAJOR")) store.setLong("MAJOR", coins);
+}
+
+VipChange addVipPoints(eng::Store& store, int32_t points) {
+    VipChange change;
+    change.before = readIndexKey(store, "VIP");
+    const int32_t total = clampToInt32(int64_t{store.getInt("EXP_VIP")} + points);
+    store.setInt("EXP_VIP", total);
+    change.after = vipLevelAfter(change.before, total);
+    if (change.after != change.before) store.setInt("VIP", change.after);
+    return change;
+}
+
 namespace {
 
 Boost boostOf(std::string_view timeXp2, std::string_view hoyTime, int64_t& secondsLeft) {
@@ -76,7 +95,7 @@ void VALUES::start() {
 }
 
 void VALUES::CHANGE_BALANCE(int64_t valor) {
-    store().setLong("BALANCE", economy::saturatingAdd(MY_BALANCE(), valor));
+    economy::addBalance(store(), valor);
     startRoutine(animateBalance(valor));
     callUpdateHeader();
 }
@@ -85,11 +104,7 @@ int64_t VALUES::MY_BALANCE() const { return store().getLong("BALANCE"); }
 
 bool VALUES::IS_MOST_BALANCE(int64_t valor) const { return valor >= MY_BALANCE(); }
 
-void VALUES::MAJOR_COIN(int64_t valor) {
-    eng::Store& s = store();
-    s.setLong("COIN_WON", economy::saturatingAdd(s.getLong("COIN_WON"), valor));
-    if (valor > s.getLong("MAJOR")) s.setLong("MAJOR", valor);
-}
+void VALUES::MAJOR_COIN(int64_t valor) { economy::countWin(store(), valor); }
 
 // Several may overlap; each shows the store's balance of its own moment, so the last one shows the latest.
 eng::Routine VALUES::animateBalance(int64_t valor) {

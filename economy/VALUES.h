@@ -20,7 +20,8 @@
 
 namespace eng {
 class Object;
-}
+class Store;
+} // namespace eng
 
 namespace economy {
 
@@ -31,6 +32,17 @@ inline constexpr std::array<int32_t, VIP_TOP + 1> VIP_THRESHOLDS = {0,      1'00
 
 // The level reached from `level` with `points`: raised past every threshold met, never lowered; 8 stays 8.
 int vipLevelAfter(int level, int64_t points);
+
+// The store side of the coin and VIP changes, shared with the start-up payment of what is owed (owed.h).
+// "BALANCE" += coins, saturated.
+void addBalance(eng::Store& store, int64_t coins);
+// "COIN_WON" += coins; "MAJOR" = coins when larger.
+void countWin(eng::Store& store, int64_t coins);
+// "EXP_VIP" += points (held in the int32 range), and "VIP" raised past every threshold met.
+struct VipChange {
+    int before = 0, after = 0;
+};
+VipChange addVipPoints(eng::Store& store, int32_t points);
 
 // What "TIME_XP2" says about the double-experience boost against the game clock.
 enum class Boost {

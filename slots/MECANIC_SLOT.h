@@ -194,7 +194,7 @@ private:
     float multidelta() const;
 
     // MECANIC_SLOT_spin.cpp
-    void chargeSpin(bool freePlay, int32_t bet);
+    bool chargeSpin(bool freePlay, int32_t bet);
     bool shortBalance(int32_t bet);
     void startSpinLoop();
     void stopSpinLoop();
@@ -214,6 +214,9 @@ private:
 
     // MECANIC_SLOT_pay.cpp
     eng::Routine PAY_SPIN(float credits);
+    eng::Routine coinPayout(float credits, bool owed);
+    void oweWin(int64_t coins);
+    void payWin(int64_t coins);
     eng::Routine SHOW_WIN_BANNER(float credits, int64_t coins, bool payout);
     void startCountUp(int64_t coins);
     eng::Routine INTERMITENTE(eng::Handle<eng::SpriteRenderer> light);

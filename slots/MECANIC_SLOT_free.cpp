@@ -38,6 +38,7 @@ eng::Routine MECANIC_SLOT::SPIN_FREE(int spins, float credits) {
     writeFreePanel(slots::freeSpinCounter(mode, played, played + (run.started ? spins : left)),
                    slots::freeSpinFactor(run.factor), GANADOBONUS, coins);
     GANADOBONUS += coins;
+    if (!STATISTICS()) oweWin(coins); // paid with the run at its end
     if (coins > 0) sonar(13);
     if (run.started && !MODOFREE) co_await FREE_RUN_START();
     if (run.retriggered) {
@@ -100,10 +101,7 @@ eng::Routine MECANIC_SLOT::FREE_RUN_END(bool mantener) {
     const bool statistics = STATISTICS();
     if (!statistics) economy::advanceMission(store(), economy::MissionPlay::freeSpinRun(GANADOBONUS));
     startCountUp(GANADOBONUS);
-    if (!statistics && VALUES) {
-        VALUES->CHANGE_BALANCE(GANADOBONUS);
-        VALUES->MAJOR_COIN(GANADOBONUS);
-    }
+    if (!statistics) payWin(GANADOBONUS);
     SPINLOG_WIN(GANADOBONUS_CREDITOS);
     if (!AUTOPLAY) co_return;
     eng::log::info("JUEGO");

@@ -10,6 +10,7 @@
 #include "economy/VALUES.h"
 #include "economy/missions.h"
 #include "economy/numbers.h"
+#include "economy/owed.h"
 #include "economy/text_ops.h"
 #include "engine/log.h"
 #include "engine/store.h"
@@ -46,25 +47,28 @@ eng::Routine MECANIC_SLOT::REPARTIR_PREMIOS() {
     startRoutine(SPIN_FREE(0, REGISTROS.RECUENTO_COIN));
 }
 
+// The spin's coins are owed since its evaluation.
 eng::Routine MECANIC_SLOT::PAY_SPIN(float credits) {
-    co_await ANIMARMARCADOR_REAL(credits);
+    co_await coinPayout(credits, true);
     co_await MOSTRARLINEASPREMIADAS();
 }
 
 // ---- coin payout ----------------------------------------------------------------------------------------
 
-// Also the bonus boards' payout, run as a routine of the board.
-eng::Routine MECANIC_SLOT::ANIMARMARCADOR_REAL(float credits) {
+// The bonus boards' payout, run as a routine of the board: the board's win is owed from here on.
+eng::Routine MECANIC_SLOT::ANIMARMARCADOR_REAL(float credits) { return coinPayout(credits, false); }
+
+eng::Routine MECANIC_SLOT::coinPayout(float credits, bool owed) {
     eng::log::info("ANIMARMARCADOR:" + slots::creditsText(credits));
     const int64_t coins = economy::DENOM_LONG_CREDIT(step(), credits);
     const bool statistics = STATISTICS();
-    if (!statistics) economy::advanceMission(store(), economy::MissionPlay::slotWin(coins, credits));
+    if (!statistics) {
+        if (!owed) oweWin(coins);
+        economy::advanceMission(store(), economy::MissionPlay::slotWin(coins, credits));
+    }
     co_await SHOW_WIN_BANNER(credits, coins, true);
     // Only now: the header shows the old balance while the banner is up.
-    if (!statistics && VALUES) {
-        VALUES->CHANGE_BALANCE(coins);
-        VALUES->MAJOR_COIN(coins);
-    }
+    if (!statistics) payWin(coins);
     SPINLOG_WIN(credits);
     startCountUp(coins);
     co_await eng::wait(0.01);
@@ -90,6 +94,29 @@ eng::Routine MECANIC_SLOT::SHOW_WIN_BANNER(float credits, int64_t coins, bool pa
         HUB_CALL("CARGAR_FULL(\"RATE\", true)");
     }
     MOSTRANDO_CARTEL = false;
+}
+
+// A close from here to payWin leaves the coins owed; the next start pays them (economy/owed.h).
+void MECANIC_SLOT::oweWin(int64_t coins) {
+    eng::Store& s = store();
+    if (coins > 0 && !s.batch([&] { economy::owe(s, economy::OWED_WIN_COINS, coins); }))
+        eng::log::error("win of " + std::to_string(coins) + " coins could not be recorded as owed");
+}
+
+// Paid and cleared together; without "VALUES", or when the store fails, the coins stay owed for the next start.
+void MECANIC_SLOT::payWin(int64_t coins) {
+    if (!VALUES) {
+        eng::log::warn("no component VALUES on \"VALUES\": win of " + std::to_string(coins) +
+                       " coins left owed for the next start");
+        return;
+    }
+    eng::Store& s = store();
+    const eng::BatchResult paid = s.batch([&] {
+        VALUES->CHANGE_BALANCE(coins);
+        VALUES->MAJOR_COIN(coins);
+        economy::settle(s, economy::OWED_WIN_COINS, coins);
+    });
+    if (!paid) eng::log::error("win of " + std::to_string(coins) + " coins not paid, left owed: " + paid.error);
 }
 
 float MECANIC_SLOT::SUMARPUNTOSTORNEO(float credits) { return slots::SUMARPUNTOSTORNEO(step(), credits); }

@@ -30,6 +30,12 @@ constexpr int ANTICIPATION_STEPS = 70; // extra steps of reel 3 per anticipation
 
 int clampStep(int step) { return std::clamp(step, 0, economy::DENOM_TOP); }
 
+// Whether the coin payout (PAY_SPIN) pays the spin's coins as evaluated, as REPARTIR_PREMIOS and SPIN_FREE
+// route them; otherwise a free-spin run takes them with its factor and owes them itself.
+bool paidAsEvaluated(slots::MODE mode, const slots::SPIN_RECORDS& records, const slots::MODE_STATE& state) {
+    return mode == slots::MODE::RESPIN || (records.RECUENTO_FREE == 0 && state.GIROSFREE < 0);
+}
+
 } // namespace
 
 // ---- play routine ---------------------------------------------------------------------------------------
@@ -46,7 +52,12 @@ eng::Routine MECANIC_SLOT::PLAY_METODO() {
     const bool freePlay =
         s.getInt("FREEPLAY_SPIN") > 0 && amount == economy::DENOM_int_id(clampStep(s.getInt("FREEPLAY_DENOM")));
     if (!freePlay && shortBalance(amount)) co_return;
-    chargeSpin(freePlay, amount);
+    if (!chargeSpin(freePlay, amount)) {
+        AUTOPLAY_M();
+        BLOCK_MAQ = false;
+        releaseButtons();
+        co_return;
+    }
     startRoutine(spin());
 }
 
@@ -76,25 +87,35 @@ bool MECANIC_SLOT::shortBalance(int32_t amount) {
     return true;
 }
 
-// The statistics mode charges nothing and writes nothing the back-end receives.
-void MECANIC_SLOT::chargeSpin(bool freePlay, int32_t amount) {
+// The statistics mode charges nothing and writes nothing the back-end receives. Everything a play writes goes
+// in one batch: a charge the store does not take plays no spin (false), so no win is paid for an unpaid bet.
+bool MECANIC_SLOT::chargeSpin(bool freePlay, int32_t amount) {
     REGISTROS.RECUENTO_COIN = REGISTROS.RECUENTO_FREE = 0;
     ESTADO.GIROSFREE = -1;
-    if (STATISTICS()) return;
+    if (STATISTICS()) return true;
     eng::Store& s = store();
-    if (freePlay) {
-        s.setInt("FREEPLAY_SPIN", s.getInt("FREEPLAY_SPIN") - 1);
-        s.setInt("FREEPLAY_PLAY", s.getInt("FREEPLAY_PLAY") + 1);
+    const eng::BatchResult charged = s.batch([&] {
+        if (freePlay) {
+            s.setInt("FREEPLAY_SPIN", s.getInt("FREEPLAY_SPIN") - 1);
+            s.setInt("FREEPLAY_PLAY", s.getInt("FREEPLAY_PLAY") + 1);
+        }
+        economy::advanceMission(s, economy::MissionPlay::slotSpin(amount));
+        SPINLOG();
+        if (DENOM) s.setLong("EXP", s.getLong("EXP") + DENOM->ADDEXP());
+        if (DENOM) s.setLong("CERDITO", s.getLong("CERDITO") + DENOM->ADDCERDITO());
+        if (!freePlay && VALUES) VALUES->CHANGE_BALANCE(-int64_t(amount));
+    });
+    if (!charged) {
+        eng::log::error("spin of machine " + std::to_string(DATOS_MAQ->ID) +
+                        " not charged, not played: " + charged.error);
+        return false;
     }
     sonar(9);
-    economy::advanceMission(s, economy::MissionPlay::slotSpin(amount));
-    SPINLOG();
-    if (DENOM) s.setLong("EXP", s.getLong("EXP") + DENOM->ADDEXP());
+    // After the commit: a level-up writes its own batch.
     if (CARTELES_HUB) CARTELES_HUB->UPD_EXP();
-    if (DENOM) s.setLong("CERDITO", s.getLong("CERDITO") + DENOM->ADDCERDITO());
     if (ANI_MONEDAS) ANI_MONEDAS->ANIMAR_CERDIDTO();
     if (freePlay && CARTELES_HUB) CARTELES_HUB->CARGAR_FREEPLAY();
-    if (!freePlay && VALUES) VALUES->CHANGE_BALANCE(-int64_t(amount));
+    return true;
 }
 
 void MECANIC_SLOT::SPINLOG() {
@@ -148,6 +169,8 @@ eng::Routine MECANIC_SLOT::spin() {
         co_return;
     }
     evaluate();
+    if (!statistics && paidAsEvaluated(DATOS_MAQ->FEATURE, REGISTROS, ESTADO))
+        oweWin(economy::DENOM_LONG_CREDIT(step(), REGISTROS.RECUENTO_COIN));
     afterEvaluation();
     if (statistics && giros == -1 && DEBUG_SLOT)
         DEBUG_SLOT->CONTAR_JUGADA(REGISTROS.RECUENTO_COIN > 0 || REGISTROS.RECUENTO_FREE > 0 || REGISTROS.BONUS_START);

@@ -5,9 +5,11 @@
 #include "economy/SONIDO.h"
 #include "economy/levels.h"
 #include "economy/missions.h"
+#include "economy/owed.h"
 #include "economy/text_ops.h"
 #include "engine/log.h"
 #include "scenes/scenes.h"
+#include "tests/support/profile_checks.h"
 #include "tests/support/test_world.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,51 @@ TEST(CartelesHub, LevelUpPopUpPaysAfterItsSlideAndWait) {
         EXPECT_FALSE(l.hub->MOSTRANDO_LEVEL);
         l.advance(1);
         expectAt(l.at("GO_LEVEL"), {0, 0, 1});
+    }
+}
+
+// The game closes at some moment of a three-level sequence (from 4, 3,500 coins and 10 VIP points) and starts
+// again on what the close left: the reward is paid exactly once, wherever the close came.
+TEST(CartelesHub, LevelRewardIsPaidOnceWhereverTheGameCloses) {
+    const struct {
+        const char* name;
+        double closeAfter;
+        bool failingStore; // the payment's writes fail
+    } closes[] = {
+        {"before the pop-up moves", 0, false}, {"while it slides in", 0.2, false},
+        {"while it is up", 1.5, false},        {"right after the payment", 2.8, false},
+        {"after the pop-up left", 4, false},   {"payment failed, then closed", 4, true},
+    };
+    for (const auto& c : closes) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<eng::MemoryStore> disk;
+        {
+            Lobby l;
+            l.store().setBool("VERSION_2", true);
+            l.store().setLong("BALANCE", 1000);
+            l.store().setInt("LEVEL", 4);
+            l.start();
+            l.store().setLong("EXP", 556);
+            l.hub->UPD_EXP();
+            ASSERT_EQ(l.store().getInt("LEVEL"), 7);
+            if (c.failingStore) {
+                l.advance(2.4);
+                l.tw.store.failWrites(true);
+            }
+            l.advance(c.closeAfter - (c.failingStore ? 2.4 : 0));
+            if (c.failingStore) EXPECT_EQ(l.balance(), 1000) << "a failed payment creates no coins";
+            l.tw.store.failWrites(false);
+            disk = testing_profile::closedCopy(l.store());
+        }
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE("start " + std::to_string(start));
+            EXPECT_EQ(testing_profile::restartOn(*disk), backend::ProfileStart::Current);
+            EXPECT_EQ(disk->getLong("BALANCE"), 1000 + 3'500);
+            EXPECT_EQ(disk->getInt("EXP_VIP"), 10);
+            EXPECT_EQ(disk->getInt("LEVEL"), 7);
+            for (const char* key : {economy::OWED_LEVEL_COINS, economy::OWED_LEVEL_VIP})
+                EXPECT_FALSE(disk->hasKey(key)) << key;
+        }
     }
 }
 

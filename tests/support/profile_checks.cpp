@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <set>
 #include <vector>
 
@@ -86,6 +88,37 @@ void expectFirstRunProfile(const eng::Store& store, std::string_view deviceId, s
     for (const auto& k : store.keys()) keys.insert(k);
     for (const auto& k : writtenSince) keys.insert(k);
     EXPECT_EQ(keys, expectedKeys) << "a key outside the catalogue";
+}
+
+std::unique_ptr<eng::MemoryStore> closedCopy(const eng::Store& store) {
+    auto copy = std::make_unique<eng::MemoryStore>();
+    for (const std::string& key : store.keys()) {
+        switch (*store.kindOf(key)) {
+        case StoreKind::Int: copy->setInt(key, store.getInt(key)); break;
+        case StoreKind::Long: copy->setLong(key, store.getLong(key)); break;
+        case StoreKind::Float: copy->setFloat(key, store.getFloat(key)); break;
+        case StoreKind::String: copy->setString(key, store.getString(key)); break;
+        case StoreKind::Bool: copy->setBool(key, store.getBool(key)); break;
+        }
+    }
+    return copy;
+}
+
+backend::ProfileStart restartOn(eng::Store& store) {
+    eng::Random random(1);
+    const auto now = economy::makeDateTime(eng::CivilTime{2026, 3, 8, 10, 0, 0});
+    return backend::startProfile(store, random, *now, {"TEST-DEVICE", "English"});
+}
+
+void expectCatalogueKinds(const eng::Store& store) {
+    for (const std::string& key : store.keys()) {
+        const ProfileKey* row = backend::findProfileKey(key);
+        if (!row) {
+            ADD_FAILURE() << "key \"" << key << "\" is not in the profile catalogue";
+            continue;
+        }
+        EXPECT_EQ(store.kindOf(key), row->kind) << "key \"" << key << "\" written with another kind";
+    }
 }
 
 } // namespace testing_profile

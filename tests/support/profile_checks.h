@@ -1,6 +1,8 @@
-// Store checks shared by the profile tests: whole-store snapshots and their differences, and the check that
-// a store holds exactly the first-run profile.
+// Store checks shared by the profile tests: whole-store snapshots and their differences, the check that a
+// store holds exactly the first-run profile, and a close and restart of the game on a profile.
 #pragma once
+#include "backend/profile_catalogue.h"
+#include "engine/memory_store.h"
 #include "engine/store.h"
 
 #include <map>
@@ -24,5 +26,13 @@ Snapshot changes(const Snapshot& before, const Snapshot& after);
 // key exists. Keys in `writtenSince` (written by the game after start-up) are not checked.
 void expectFirstRunProfile(const eng::Store& store, std::string_view deviceId, std::string_view locale,
                            const std::set<std::string>& writtenSince = {});
+
+// What a close leaves of `store` (every write is durable when it returns): a copy of every key with its kind.
+std::unique_ptr<eng::MemoryStore> closedCopy(const eng::Store& store);
+// The start of the game on that profile, as the back-end link's creation runs it (device clock and facts fixed).
+backend::ProfileStart restartOn(eng::Store& store);
+
+// Adds a test failure for every key in `store` that the catalogue does not list with the kind it holds.
+void expectCatalogueKinds(const eng::Store& store);
 
 } // namespace testing_profile
