@@ -12,6 +12,7 @@
 #include "lobby/HUB.h"
 #include "lobby/LOBBY_MOVE.h"
 #include "lobby/cabinets.h"
+#include "lobby/screen_fit.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -186,6 +187,14 @@ void buildStageObjects(eng::World& world) {
     stage.INERCIA_CURVA = eng::Curve::named("easeOut");
     if (auto* ui = world.findComponent<eng::Camera>("C_HUB")) stage.mainCamera = ui;
     if (eng::Object* blocker = world.findAny("BLOQUEADOR")) stage.BLOQUEADOR = blocker;
+
+    // Screen fit at the root; the objects it scales are found by name when the interface has built them.
+    auto& fit = world.create("RESOLUTION").add<RESOLUTION_C>();
+    fit.HUB_TOP = world.findAny("HUB_TOP");
+    fit.HUB_BOTTON = world.findAny("HUB_BOTTON");
+    fit.CARTELES_FULL = world.findAny("CARTELES_FULL");
+    fit.CARTELES_POP = world.findAny("CARTELES_POP");
+    fit.MAQUINITA = world.findAny("MAQUINITA");
 
     buildElevator(world, *lobby, stage);
     buildDoors(world, *lobby, stage);

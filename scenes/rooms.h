@@ -34,7 +34,8 @@ constexpr float roomAngle(int k) { return float(k) * 180 - 180; }
 eng::Object& roomCentre(eng::World& world, eng::Object& room);
 
 // "LOBBY_MOVE" (the stage), under "LOBBY_G" the stage "ESCENARIO" with the room parent "PARENT_MODULOS", the
-// floor, the elevator buttons, the doors, the spotlight hint; the cabinet, lock-sign and room templates.
+// floor, the elevator buttons, the doors, the spotlight hint; the screen fit "RESOLUTION" at the root; the
+// cabinet, lock-sign and room templates.
 // After the lobby controller's objects (it needs "LOBBY_G", "C_HUB", "C_3D" and "BLOQUEADOR").
 void buildStageObjects(eng::World& world);
 
