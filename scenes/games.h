@@ -24,4 +24,8 @@ std::string pokerTemplateName(int idpoker);
 // `parent`. nullptr for an unknown id.
 POKER_GENERICO* placePoker(eng::World& world, int idpoker, eng::Object* parent = nullptr);
 
+// Registers the keno room template "ROOM_KENO" (the stage makes "ROOM_KENO(Clone)") and builds the lobby's
+// keno overlay "LOBBY_KENO" with its button "SLOT_LOBBYKENO".
+void buildKenoObjects(eng::World& world);
+
 } // namespace scenes

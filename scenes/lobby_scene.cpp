@@ -3,6 +3,7 @@
 #include "scenes/scenes.h"
 
 #include "engine/world.h"
+#include "scenes/games.h"
 #include "scenes/machine_objects.h"
 #include "scenes/rooms.h"
 
@@ -20,6 +21,8 @@ void buildLobbyScene(eng::World& world) {
         buildEffectsObjects(world);
         buildLinesObjects(world);
         buildSlotViewObjects(world);
+        buildPokerTemplates(world);
+        buildKenoObjects(world);
     });
 }
 

@@ -1,6 +1,7 @@
 // A lobby holding what the games need, built by the scene's own builders (economy, sound and banners, signs,
-// coin effects, the poker and keno templates), on a first-run profile with every sound present and the
-// mission tick off; the 2D camera "HUB_CAMERA" sees the poker machine's tap targets.
+// coin effects, the poker templates, the keno room and overlay), on a first-run profile with every sound
+// present, the mission tick off and no level-up in reach. The 2D camera "HUB_CAMERA" sees the poker
+// machine's tap targets, the 3D camera "3D_CAMERA" the keno board in front of it.
 #pragma once
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "backend/profile_catalogue.h"
 #include "economy/CARTEL_INGAME.h"
 #include "economy/SONIDO.h"
-#include "economy/levels.h"
 #include "engine/display.h"
 #include "engine/log.h"
 #include "engine/store.h"
@@ -39,9 +39,16 @@ public:
             scenes::buildHubSignObjects(tw.world);
             scenes::buildEffectsObjects(tw.world);
             scenes::buildPokerTemplates(tw.world);
+            scenes::buildKenoObjects(tw.world);
             scenes::flatCamera(tw.world.create("HUB_CAMERA"), lobby::LAYERS::UI, 8, 1);
+            eng::Object& lobbyCamera = tw.world.create("3D_CAMERA");
+            lobbyCamera.transform.position = {0, 0, -1};
+            eng::Camera& camera3d = lobbyCamera.add<eng::Camera>();
+            camera3d.fieldOfView = 30;
+            camera3d.cullingMask = 1 << lobby::LAYERS::LOBBY_3D;
         });
-        tw.store.setLong("F_EXP", economy::levelNeed(tw.store.getInt("LEVEL")));
+        // Far off: no level-up pays coins into a balance a test checks.
+        tw.store.setLong("F_EXP", 1'000'000'000);
         tw.frames(2);
     }
 

@@ -137,7 +137,6 @@ TEST(PokerMachine, HandsAndBetsChangeOnlyBetweenRounds) {
     EXPECT_EQ(m.N_HAND, 101);
     EXPECT_TRUE(w.extra(99).OCULTO->transform.position == eng::Vec3{});
 
-    w.store().setLong("F_EXP", 1'000'000); // no level-up takes the experience away
     const int64_t exp = w.store().getLong("EXP");
     w.deal({"2S", "5H", "8D", "JC", "KS"});
     EXPECT_EQ(w.balance(), 0);
