@@ -299,7 +299,7 @@ void KENO_CS::update() {
 
 eng::Object* KENO_CS::boardButtonAt(eng::Vec2 screen) const {
     if (!C_3D || !C_3D->isActiveAndEnabled()) return nullptr;
-    const auto hit = eng::raycast(world(), C_3D->screenPointToRay(screen), C_3D->farPlane, C_3D->cullingMask);
+    const auto hit = eng::raycast(world(), C_3D->screenPointToRay(screen), C_3D->farPlane, C_3D->hitMask());
     if (!hit || !hit->object->name().starts_with(BUTTON_PREFIX)) return nullptr;
     return hit->object;
 }
@@ -378,7 +378,16 @@ void KENO_CS::skipped(std::string_view call) {
     eng::log::info("HUB on \"SCRIPT\" has no " + std::string(call) + " yet: skipped");
 }
 
-void KENO_CS::HUB_BLOCK_KENO() { skipped("BLOCK_KENO"); }
-void KENO_CS::HUB_DESBLOCK_SALA() { skipped("DESBLOCK_SALA"); }
-void KENO_CS::HUB_MAQUINASNUEVAS() { skipped("MAQUINASNUEVAS"); }
+void KENO_CS::HUB_BLOCK_KENO() {
+    if (HUB_G) HUB_G->BLOCK_KENO();
+}
+
+void KENO_CS::HUB_DESBLOCK_SALA() {
+    if (HUB_G) HUB_G->DESBLOCK_SALA();
+}
+
+void KENO_CS::HUB_MAQUINASNUEVAS() {
+    if (HUB_G) HUB_G->MAQUINASNUEVAS();
+}
+
 void KENO_CS::HUB_CARGAR_FULL_SALE() { skipped("CARGAR_FULL(\"SALE\", true)"); }

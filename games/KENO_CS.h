@@ -95,10 +95,11 @@ private:
     eng::Routine ANIMARBOLA(int ball, bool aparecer);
     eng::Routine ZOOM(bool entering);
     void applyZoom(float t);
-    // Calls into the lobby controller that are not built yet: each logs once that it was skipped.
+    // Calls into the lobby controller; without it (a miss logged once) the table plays on its own.
     void HUB_BLOCK_KENO();
     void HUB_DESBLOCK_SALA();
     void HUB_MAQUINASNUEVAS();
+    // The out-of-coins card is not built yet: the call logs once that it was skipped.
     void HUB_CARGAR_FULL_SALE();
     void skipped(std::string_view call);
 

@@ -8,6 +8,7 @@
 #include "games/KENO_CS.h"
 #include "lobby/HUB.h"
 #include "scenes/games.h"
+#include "scenes/rooms.h"
 #include "scenes/scene_kit.h"
 
 namespace scenes {
@@ -39,7 +40,7 @@ void buildCells(eng::World& w, eng::Object& table, KENO_CS& keno) {
         eng::MeshRenderer& mesh = cell.add<eng::MeshRenderer>();
         mesh.material() = keno.KENO_OFF;
         keno.MESH_KENO[std::size_t(games::KENO_NUMBERS - n)] = &mesh; // id = 81 - n
-        child(w, "NUMERO", cell, {0, 0, -0.011f}).add<eng::TextBox>().text = std::to_string(n);
+        child(w, "NUMERO", cell, {0, 0, 0.011f}).add<eng::TextBox>().text = std::to_string(n);
     }
 }
 
@@ -54,7 +55,7 @@ void buildButtons(eng::World& w, eng::Object& table) {
 void buildBalls(eng::World& w, eng::Object& table, KENO_CS& keno) {
     for (int i = 0; i < games::KENO_BALLS; ++i) {
         const std::string name = "BALL_" + std::to_string(i);
-        eng::Object& ball = child(w, name.c_str(), table, {-0.57f + 0.06f * float(i), 0.5f, -0.02f});
+        eng::Object& ball = child(w, name.c_str(), table, {-0.57f + 0.06f * float(i), 0.5f, 0.02f});
         ball.transform.scale = {0, 0, 0};
         keno.BALL[std::size_t(i)] = &ball;
         eng::MeshRenderer& circle = child(w, "CIRCLE", ball).add<eng::MeshRenderer>();
@@ -74,17 +75,19 @@ void buildRoom(eng::Object& root) {
     keno.BALL_BLANCO = material("BALL_BLANCO", {1, 1, 1, 1});
     keno.BALL_VERDE = material("BALL_VERDE", {0.1f, 0.9f, 0.2f, 1});
     keno.CURVA_bola = {{{0, 0}, {0.7f, 1.15f}, {1, 1}}};
-    keno.GO_MODOJUEGO_GENERAL = &child(w, "GENERAL", root);
-    eng::Object& table = child(w, "MESA", root, {0, 0, 1.75f});
+    // Local +z of the centre points at the lobby camera: the table comes towards it.
+    eng::Object& centre = roomCentre(w, root);
+    keno.GO_MODOJUEGO_GENERAL = &child(w, "GENERAL", centre);
+    eng::Object& table = child(w, "MESA", centre, {0, 0, 1.75f});
     table.transform.scale = {1.1f, 1.1f, 1.1f};
     keno.GO_MODOJUEGO_MESA = &table;
     buildCells(w, table, keno);
     buildButtons(w, table);
     buildBalls(w, table, keno);
-    keno.TX_DENOM = &child(w, "TX_DENOM", table, {-0.3f, -0.62f, -0.01f}).add<eng::TextBox>();
-    keno.TX_WIN = &child(w, "TX_WIN", table, {0.3f, -0.62f, -0.01f}).add<eng::TextBox>();
-    keno.TX_HITS = &child(w, "TX_HITS", table, {0.75f, 0, -0.01f}).add<eng::TextBox>();
-    keno.TX_SELECT = &child(w, "TX_SELECT", table, {-0.75f, 0, -0.01f}).add<eng::TextBox>();
+    keno.TX_DENOM = &child(w, "TX_DENOM", table, {-0.3f, -0.62f, 0.01f}).add<eng::TextBox>();
+    keno.TX_WIN = &child(w, "TX_WIN", table, {0.3f, -0.62f, 0.01f}).add<eng::TextBox>();
+    keno.TX_HITS = &child(w, "TX_HITS", table, {0.75f, 0, 0.01f}).add<eng::TextBox>();
+    keno.TX_SELECT = &child(w, "TX_SELECT", table, {-0.75f, 0, 0.01f}).add<eng::TextBox>();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // A lobby holding what the games need, built by the scene's own builders (economy, sound and banners, signs,
 // coin effects, the poker templates, the keno room and overlay), on a first-run profile with every sound
 // present, the mission tick off and no level-up in reach. The 2D camera "HUB_CAMERA" sees the poker
-// machine's tap targets, the 3D camera "3D_CAMERA" the keno board in front of it.
+// machine's tap targets, a keno test places the
+// 3D camera "3D_CAMERA" in front of its room.
 #pragma once
 #include <string>
 
@@ -41,11 +42,6 @@ public:
             scenes::buildPokerTemplates(tw.world);
             scenes::buildKenoObjects(tw.world);
             scenes::flatCamera(tw.world.create("HUB_CAMERA"), lobby::LAYERS::UI, 8, 1);
-            eng::Object& lobbyCamera = tw.world.create("3D_CAMERA");
-            lobbyCamera.transform.position = {0, 0, -1};
-            eng::Camera& camera3d = lobbyCamera.add<eng::Camera>();
-            camera3d.fieldOfView = 30;
-            camera3d.cullingMask = 1 << lobby::LAYERS::LOBBY_3D;
         });
         // Far off: no level-up pays coins into a balance a test checks.
         tw.store.setLong("F_EXP", 1'000'000'000);

@@ -7,6 +7,7 @@
 #include "economy/text_ops.h"
 #include "engine/object.h"
 #include "games/KENO_CS.h"
+#include "lobby/cabinets.h"
 #include "tests/games/games_world.h"
 
 namespace {
@@ -14,6 +15,13 @@ namespace {
 class KenoWorld : public games_world::GamesWorld {
 public:
     KenoWorld() {
+        // The room at the origin: its centre faces +z. The camera 4.75 in front of it, turned towards it.
+        eng::Object& lobbyCamera = tw.world.create("3D_CAMERA");
+        lobbyCamera.transform.position = lobby::cabinetPose(0).position + eng::Vec3{0, 0, 4.75f};
+        lobbyCamera.transform.rotation = {0, 180, 0};
+        eng::Camera& camera = lobbyCamera.add<eng::Camera>();
+        camera.fieldOfView = 30;
+        camera.cullingMask = 1 << lobby::LAYERS::LOBBY_3D;
         room = tw.world.instantiate("ROOM_KENO");
         tw.frames(1);
     }
