@@ -5,6 +5,7 @@
 #include "economy/SONIDO.h"
 #include "economy/datetime.h"
 #include "economy/index_keys.h"
+#include "economy/lobby_host.h"
 #include "economy/numbers.h"
 #include "economy/text_ops.h"
 #include "engine/log.h"
@@ -245,11 +246,23 @@ void VALUES::playSound(int id) {
     if (auto* sound = world().lookup<SONIDO>("SONIDO", "SONIDO")) sound->SONAR(id);
 }
 
-void VALUES::callUpdateHeader() { skipped("SCRIPT", "HUB", "UPDATE_HEADER"); }
+economy::LobbyHost* VALUES::lobby(std::string_view call) {
+    auto* hub = world().findComponent<economy::LobbyHost>("SCRIPT");
+    if (!hub) skipped("SCRIPT", "HUB", call);
+    return hub;
+}
 
-void VALUES::callCargarFull(std::string_view /*card*/, bool /*show*/) { skipped("SCRIPT", "HUB", "CARGAR_FULL"); }
+void VALUES::callUpdateHeader() {
+    if (auto* hub = lobby("UPDATE_HEADER")) hub->UPDATE_HEADER();
+}
 
-void VALUES::callRefrescarMenu() { skipped("SCRIPT", "HUB", "REFRESCARMENU"); }
+void VALUES::callCargarFull(std::string_view card, bool show) {
+    if (auto* hub = lobby("CARGAR_FULL")) hub->CARGAR_FULL(std::string(card), show);
+}
+
+void VALUES::callRefrescarMenu() {
+    if (auto* hub = lobby("REFRESCARMENU")) hub->REFRESCARMENU();
+}
 
 bool VALUES::betIsMax() {
     auto* ladder = world().lookup<DENOM>("DENOM", "DENOM");

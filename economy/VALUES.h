@@ -22,6 +22,9 @@ namespace eng {
 class Object;
 class Store;
 } // namespace eng
+namespace economy {
+struct LobbyHost;
+}
 
 namespace economy {
 
@@ -115,10 +118,11 @@ private:
     void showBalance();
     void openPage(std::string_view modo, const std::string& url);
 
-    // Calls into other services, found by name; a missing one is skipped with a log line. The lobby
-    // controller's are not in the tree yet: each logs once that it was skipped
-    // (`no component HUB on "SCRIPT": UPDATE_HEADER skipped`) until its component lands and the call is filled.
+    // Calls into other services, found by name; a missing one is skipped with a log line, once
+    // (`no component HUB on "SCRIPT": UPDATE_HEADER skipped`). The lobby controller is reached through the
+    // interface it offers the economy (economy/lobby_host.h).
     void playSound(int id);
+    economy::LobbyHost* lobby(std::string_view call);
     void callUpdateHeader();
     void callCargarFull(std::string_view card, bool show);
     void callRefrescarMenu();

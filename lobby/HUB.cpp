@@ -5,11 +5,20 @@
 #include "economy/CARTELES_HUB.h"
 #include "economy/CARTEL_INGAME.h"
 #include "economy/SONIDO.h"
+#include "economy/TIMEAPP.h"
 #include "economy/VALUES.h"
+#include "economy/numbers.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/physics.h"
+#include "engine/platform.h"
+#include "engine/settings.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "lobby/HUB_back.h"
+#include "lobby/LOBBY_MOVE.h"
+#include "lobby/enter_create_maq.h"
+#include "lobby/header.h"
 #include "slots/MECANIC_SLOT.h"
 
 namespace {
@@ -19,6 +28,15 @@ void findOnce(const eng::World& world, eng::Handle<T>& handle, std::string_view 
     if (!handle) handle = world.lookup<T>(object, type);
 }
 
+void show(const eng::Handle<eng::Object>& o, bool on) {
+    if (auto* obj = o.get()) obj->setActive(on);
+}
+
+constexpr float MOVED_PX = 20; // sideways travel that marks a press as moved
+constexpr float TAP_PX = 50;   // a release this far or farther from the press is no tap
+constexpr double LONG_PRESS = 0.2;
+constexpr double PANEL_HIDE_DELAY = 0.5;
+
 } // namespace
 
 namespace lobby {
@@ -27,6 +45,9 @@ bool machineLocked(int id, int level) { return id != 1 && level < 5 * id - 5; }
 
 } // namespace lobby
 
+// --- Start ------------------------------------------------------------------------------------------------------
+
+// Everything a tap can reach is bound here, so taps that come before START_HUB find their services.
 void HUB::awake() {
     const eng::World& w = world();
     findOnce(w, SONIDO, "SONIDO", "SONIDO");
@@ -34,34 +55,398 @@ void HUB::awake() {
     findOnce(w, CARTEL_INGAME, "CARTEL_INGAME", "CARTEL_INGAME");
     findOnce(w, MECANIC_SLOT, "MAQ", "MECANIC_SLOT");
     findOnce(w, CONECT_BD, "SERVER", "CONECT_BD");
+    findOnce(w, CARTELERIA, "CARTELERIA", "CARTELERIA");
+    findOnce(w, CREATE_MAQ, "CREATE_MAQ", "CREATE_MAQ");
+    findOnce(w, LOBBY_MOVE, "LOBBY_MOVE", "Drag");
+    findOnce(w, VALUES, "VALUES", "VALUES");
+    timeApp_ = w.findComponent<TIMEAPP>("TIMESCALE");
 }
 
 void HUB::START_HUB() {
     if (!started_) {
         started_ = true;
         VALUES = world().lookup<::VALUES>("VALUES", "VALUES");
+        for (std::size_t l = 0; l < lobby::VIP_ROWS.size(); ++l) {
+            const lobby::VipRow& row = lobby::VIP_ROWS[l];
+            VIP_PUNTOS.push_back(economy::VIP_THRESHOLDS[l]);
+            VIP_NAME.emplace_back(row.name);
+            VIP_CREDITOS.push_back(row.creditos);
+            VIP_BONUS.push_back(row.bonus);
+            VIP_TORNEOS.push_back(row.torneos);
+        }
         MAQ = false;
         if (CARTELES_HUB) CARTELES_HUB->START_CARTELES();
-        if (auto* spinner = GIRO_LOADING.get()) spinner->setActive(false);
+        loading(false);
         if (VALUES) VALUES->COMPROBAR_XP2();
-        if (SONIDO) SONIDO->SONAR(14);
+        sonar(14);
     }
-    if (auto* buttons = BOTONERA_ASCENSOR.get(); buttons && store().getInt("TUTO") > 2) buttons->setActive(true);
+    if (store().getInt("TUTO") > 2) show(BOTONERA_ASCENSOR, true);
 }
 
-void HUB::update() {}
+// --- Frame step -------------------------------------------------------------------------------------------------
 
-void HUB::C_CLICK(std::string_view /*modo*/) {}
+void HUB::update() {
+    backKey();
+    readPointer();
+}
+
+void HUB::readPointer() {
+    const eng::Input& in = world().input();
+    const float x = in.pointerPosition().x;
+    if (in.pointerDown()) {
+        MOVIDO = false;
+        temps = time().time;
+        pos_x = economy::roundToInt(x);
+    } else if (in.pointerHeld() && (x <= pos_x - MOVED_PX || x >= pos_x + MOVED_PX)) {
+        MOVIDO = true;
+    }
+    if (!in.pointerUp()) return;
+    const bool isLong = time().time - temps >= LONG_PRESS;
+    if (x > pos_x - TAP_PX && x < pos_x + TAP_PX) C_CLICK(isLong ? "LONG" : "SHORT");
+}
+
+void HUB::backKey() {
+    if (!world().input().backPressed()) return;
+    const eng::Store& s = store();
+    lobby::BackState state;
+    state.tuto = s.getInt("TUTO");
+    state.deviceInactive = false; // the back-end link's inactive-device flag comes with its session routine
+    if (CARTEL_TEMP) state.card = cardMode_;
+    state.pop = MODO_POP;
+    state.xlReady = false; // the hourly wheel comes with the games
+    state.blocker = BLOQUEADOR && BLOQUEADOR->activeInHierarchy();
+    state.panel = bool(PANEL_ACTUAL);
+    state.maq = MAQ;
+    state.poker = POKER;
+    state.pokerHandBlocks = world().find("DATA_MACHINE/BLOCK") != nullptr;
+    state.slotBusy = slotBusy();
+    state.enkeno = ENKENO;
+    const lobby::BackDecision d = lobby::backKey(state);
+    if (d.closeCard) CARGAR_FULL(cardMode_, false);
+    if (d.startXlSpin) notBuilt("BONUS_XL SPIN (the hourly wheel)");
+    if (d.closePop) QUITAR_POP("MAQBLOCK", false);
+    switch (d.step) {
+    case lobby::BackStep::None: break;
+    case lobby::BackStep::CloseCashier: closeCashier(); break;
+    case lobby::BackStep::LeavePoker: saliramaq(); break;
+    case lobby::BackStep::PokerRefused: sonar(20); break;
+    case lobby::BackStep::SlotStays:
+        if (MECANIC_SLOT) MECANIC_SLOT->AUTOPLAY_M();
+        break;
+    case lobby::BackStep::SlotLeaves:
+        if (MECANIC_SLOT) MECANIC_SLOT->AUTOPLAY_M();
+        if (!slotBusy()) saliramaq();
+        break;
+    case lobby::BackStep::KenoToLobby:
+        ENKENO = false;
+        notBuilt("KENO_CS PASAR_MODO_LOBBY");
+        break;
+    case lobby::BackStep::AskExit:
+        CARGAR_POP("EXIT_APP", "EXIT", "ARE YOU SURE YOU WANT TO EXIT?", "YES, EXIT THE APP", true, false);
+        break;
+    }
+}
+
+bool HUB::slotBusy() const {
+    const ::MECANIC_SLOT* slot = MECANIC_SLOT.get();
+    return slot && (slot->GIRANDO || slot->BLOCK_SPIN || slot->BLOCK_MAQ || slot->MOSTRANDO_CARTEL);
+}
+
+// --- Tap dispatch -----------------------------------------------------------------------------------------------
+
+void HUB::C_CLICK(std::string_view modo) {
+    const eng::Vec2 at = world().input().pointerPosition();
+    if (eng::Object* hit = hit2D(at)) {
+        dispatch(lobby::tap2D(hit->name(), hit->tag == "split"), *hit, modo);
+        return;
+    }
+    if (eng::Object* hit = hit3D(at)) dispatch(lobby::tap3D(hit->name(), hit->tag == "split"), *hit, modo);
+}
+
+eng::Object* HUB::hit2D(eng::Vec2 screen) const {
+    const eng::Camera* camera = C_HUB.get();
+    if (!camera) return nullptr;
+    const eng::Vec3 p = camera->screenToWorldPoint(screen);
+    return eng::hitTest2D(world(), {p.x, p.y}, camera->cullingMask);
+}
+
+eng::Object* HUB::hit3D(eng::Vec2 screen) const {
+    const eng::Camera* camera = C_3D.get();
+    if (!camera || !camera->isActiveAndEnabled()) return nullptr;
+    const auto hit = eng::raycast(world(), camera->screenPointToRay(screen), camera->farPlane,
+                                  camera->cullingMask & camera->eventMask);
+    return hit ? hit->object : nullptr;
+}
+
+void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_view /*modo*/) {
+    using lobby::Tap;
+    const bool tourOver = store().getInt("TUTO") >= 2;
+    switch (tap.tap) {
+    case Tap::None: return;
+    case Tap::Focus:
+        if (tourOver && stageMoves()) {
+            sonar(2);
+            LOBBY_MOVE->FOCUS_ATAJO(true, tap.number);
+        }
+        return;
+    case Tap::Avatar:
+        sonar(2);
+        if (CARTELERIA) CARTELERIA->CHANGEAVATAR(&hit, tap.number);
+        return;
+    case Tap::Marco: eng::log::info("MARCO " + std::to_string(tap.number)); return;
+    case Tap::Ascensor:
+        if (tourOver && stageMoves()) sonar(10);
+        return;
+    case Tap::ExitFull:
+    case Tap::AvisoAceptar:
+    case Tap::WelcomeFree:
+    case Tap::Claim:
+    case Tap::RateOk:
+    case Tap::UrlLumaspire:
+    case Tap::PopButton:
+    case Tap::PopExit: tapCard(tap.tap); return;
+    case Tap::CouponUrl:
+        if (VALUES) VALUES->URL("FACEBOOK");
+        return;
+    case Tap::NextShow:
+        if (CARTELES_HUB) CARTELES_HUB->TOURNAMENT_NEXT_M();
+        return;
+    case Tap::EventosShow:
+        if (CARTELES_HUB && !CARTELES_HUB->GANANDO) CARTELES_HUB->EVENTO_SHOW(true);
+        return;
+    case Tap::SlotLobby:
+        if (!MAQ) return;
+        if (POKER) {
+            if (world().find("DATA_MACHINE/BLOCK"))
+                sonar(20);
+            else
+                saliramaq();
+            return;
+        }
+        if (MECANIC_SLOT) MECANIC_SLOT->AUTOPLAY_M();
+        if (!slotBusy()) saliramaq();
+        return;
+    case Tap::IrTerminos:
+    case Tap::IrPoliticas: {
+        const eng::Settings* settings = world().services().settings;
+        eng::Platform* platform = world().services().platform;
+        const eng::Settings defaults;
+        const eng::Settings& given = settings ? *settings : defaults;
+        const std::string& url = tap.tap == Tap::IrTerminos ? given.termsUrl : given.privacyUrl;
+        if (!platform || !platform->openUrl(url)) eng::log::warn("page not opened: " + url);
+        return;
+    }
+    case Tap::CloseApp: CLOSEAPP(); return;
+    case Tap::SlotCabinet: entraramaq(tap.number, &hit); return;
+    case Tap::PokerCabinet: entrarapoker(tap.level, &hit, tap.number); return;
+    case Tap::NewApp: CARGAR_FULL("NEWAPP", true); return;
+    case Tap::Cono:
+        if (store().getInt("LEVEL") >= 3 && LOBBY_MOVE) LOBBY_MOVE->QUITAR_CONO(false);
+        return;
+    case Tap::Icon:
+    case Tap::Setting:
+    case Tap::CouponPanel: notBuilt(hit.name() + " (settings, coupons and referral panels)"); return;
+    case Tap::FreeCoins:
+    case Tap::OutcoinAds:
+    case Tap::FullXl:
+    case Tap::ExitXl: notBuilt(hit.name() + " (ADS_MEDIA)"); return;
+    case Tap::TorneoCurrent:
+    case Tap::TorneoNext:
+    case Tap::HubPrize: notBuilt(hit.name() + " (TOURNAMENT)"); return;
+    case Tap::LoginFacebook:
+    case Tap::LoginInvitado:
+    case Tap::DeviceActivar:
+    case Tap::IraConectar2: notBuilt(hit.name() + " (CONECT_BD session routine)"); return;
+    case Tap::Debug: notBuilt("DEBUG_BETA CAPTURAR"); return;
+    case Tap::SlotLobbyKeno:
+    case Tap::KenoPlay:
+    case Tap::KenoReset:
+    case Tap::KenoRandom:
+    case Tap::KenoBetMas:
+    case Tap::KenoBetMenos:
+    case Tap::KenoCasilla: notBuilt(hit.name() + " (KENO_CS)"); return;
+    case Tap::RuletaSpin: notBuilt("RULETA_CS SPIN"); return;
+    case Tap::XlSpin: notBuilt("BONUS_XL SPIN"); return;
+    default: dispatchCashier(tap.tap); return;
+    }
+}
+
+// --- Cashier navigation -----------------------------------------------------------------------------------------
+
+void HUB::dispatchCashier(lobby::Tap tap) {
+    using lobby::Tap;
+    const bool open = bool(PANEL_ACTUAL);
+    auto showVip = [&] {
+        MOSTRARBACK(true);
+        if (open)
+            switchPanel(PANEL_VIP);
+        else
+            openCashier(PANEL_VIP);
+        notBuilt("CARGARVIP (VIP page)");
+    };
+    switch (tap) {
+    case Tap::HubMenu:
+        if (BLOCK_MENUS || open) return;
+        MOSTRARBACK(false);
+        openCashier(PANEL_INICIAL);
+        return;
+    case Tap::HubVip:
+        if (!BLOCK_MENUS && !open) showVip();
+        return;
+    case Tap::TarjetaVip:
+        if (!open) showVip();
+        return;
+    case Tap::VipBenefits:
+        CARGAR_FULL("NOSE", false);
+        showVip();
+        return;
+    case Tap::HubCerdo:
+        if (BLOCK_MENUS) return;
+        [[fallthrough]];
+    case Tap::IraCerdito:
+        MOSTRARBACK(true);
+        if (open)
+            switchPanel(PANEL_FREE);
+        else
+            openCashier(PANEL_FREE);
+        notBuilt("CARGARCERDO (piggy-bank page)");
+        sonar(28);
+        return;
+    case Tap::IraInicial:
+        MOSTRARBACK(false);
+        switchPanel(PANEL_INICIAL);
+        return;
+    case Tap::IraMenu:
+        MOSTRARBACK(true);
+        notBuilt("CARGARMENU (settings marks)");
+        switchPanel(PANEL_MENU);
+        return;
+    case Tap::IraVip:
+        MOSTRARBACK(true);
+        switchPanel(PANEL_VIP);
+        notBuilt("CARGARVIP (VIP page)");
+        return;
+    case Tap::IraVipInfo:
+        MOSTRARBACK(true);
+        switchPanel(PANEL_VIPINFO);
+        return;
+    case Tap::IraLogros:
+        MOSTRARBACK(true);
+        switchPanel(PANEL_LOGROS);
+        notBuilt("CARGARSTAST (statistics page)");
+        return;
+    case Tap::ClaimLogro:
+        MOSTRARBACK(true);
+        if (open)
+            switchPanel(PANEL_LOGROS);
+        else
+            openCashier(PANEL_LOGROS);
+        if (CARTELES_HUB) CARTELES_HUB->LOGROS_SHOW(false, "", "", false);
+        return;
+    case Tap::IraCoupon:
+        MOSTRARBACK(true);
+        switchPanel(PANEL_COUPON);
+        notBuilt("coupon mode of the coupon panel");
+        return;
+    case Tap::IraAvatar:
+        MOSTRARBACK(true);
+        switchPanel(PANEL_AVATAR);
+        return;
+    case Tap::IrAvatar:
+        if (open) return;
+        MOSTRARBACK(true);
+        openCashier(PANEL_AVATAR);
+        return;
+    case Tap::IraMarco:
+        MOSTRARBACK(true);
+        switchPanel(PANEL_MARCO);
+        return;
+    case Tap::CajeroExit: closeCashier(); return;
+    case Tap::CajeroEmail:
+        if (VALUES) VALUES->EMAIL();
+        return;
+    default: return;
+    }
+}
+
+void HUB::openCashier(eng::Handle<eng::Object> panel) {
+    // A panel hide still pending from the last close must not hide this opening.
+    stopRoutine(resetting_);
+    sonar(10);
+    if (CARTELERIA) CARTELERIA->CARGAR_CARTEL("CAJERO");
+    show(panel, true);
+    PANEL_ACTUAL = panel;
+}
+
+void HUB::switchPanel(eng::Handle<eng::Object> panel) {
+    if (PANEL_ACTUAL.get() != panel.get()) show(PANEL_ACTUAL, false);
+    show(panel, true);
+    PANEL_ACTUAL = panel;
+}
+
+void HUB::closeCashier() {
+    sonar(10);
+    if (CARTELERIA) CARTELERIA->OCULTAR_CARTEL("CAJERO");
+    resetando_pantalla();
+}
+
+eng::RoutineHandle HUB::resetando_pantalla() {
+    stopRoutine(resetting_);
+    resetting_ = startRoutine(RESETANDO());
+    return resetting_;
+}
+
+eng::Routine HUB::RESETANDO() {
+    releaseStage(StageHold::Cashier);
+    co_await eng::wait(PANEL_HIDE_DELAY);
+    show(PANEL_ACTUAL, false);
+    PANEL_ACTUAL.reset();
+}
 
 void HUB::MOSTRARBACK(bool bo) {
-    if (SONIDO) SONIDO->SONAR(2);
+    sonar(2);
+    if (bo != back_st && CARTELERIA) CARTELERIA->showBackButton(bo);
     back_st = bo;
 }
 
-eng::RoutineHandle HUB::resetando_pantalla() { return {}; }
+void HUB::UPDATE_HEADER() {
+    if (CARTELERIA) CARTELERIA->DATA_HEADER();
+}
 
-void HUB::UPDATE_HEADER() {}
-
-void HUB::REFRESCARMENU() {}
+void HUB::REFRESCARMENU() {
+    UPDATE_HEADER();
+    notBuilt("CARGARCERDO and CARGARVIP (cashier pages)");
+}
 
 bool HUB::BLOQUEADOS(int ID) const { return lobby::machineLocked(ID, store().getInt("LEVEL")); }
+
+void HUB::CLOSEAPP() {
+    notBuilt("CONECT_BD cerrarsesion");
+    if (auto* platform = world().services().platform) platform->quit();
+}
+
+void HUB::IRAFACEBOOK() { notBuilt("CONECT_BD RECONECTAR (social login)"); }
+
+// --- Helpers ----------------------------------------------------------------------------------------------------
+
+void HUB::sonar(int id) const {
+    if (SONIDO) SONIDO->SONAR(id);
+}
+
+float HUB::multiplicador() const { return timeApp_ ? timeApp_->multiplicador : 1.0f; }
+
+void HUB::holdStage(StageHold h) {
+    if (LOBBY_MOVE) LOBBY_MOVE->hold(h);
+}
+
+void HUB::releaseStage(StageHold h) {
+    if (LOBBY_MOVE) LOBBY_MOVE->release(h);
+}
+
+bool HUB::stageMoves() const { return LOBBY_MOVE && LOBBY_MOVE->MOVER(); }
+
+// Calls into components not in the scene yet: logged once each, then skipped.
+void HUB::notBuilt(std::string_view call) const {
+    std::string line = "HUB: " + std::string(call) + " not built yet: skipped";
+    if (notBuiltLogged_.insert(line).second) eng::log::info(line);
+}

@@ -8,14 +8,21 @@
 // machines), hooks.cpp (jackpot, tournament result, spinner and login hooks). The stage hooks (start room,
 // room blocks, hints, reveal, elevator buttons) are defined with the stage, in start_room.cpp.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "economy/lobby_host.h"
 #include "engine/component.h"
 #include "engine/display.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "lobby/HUB_taps.h"
+#include "lobby/cards.h"
 
 struct VALUES;
 struct SONIDO;
@@ -26,6 +33,8 @@ struct CARTELERIA;
 struct CREATE_MAQ;
 struct Drag;
 struct CONECT_BD;
+struct TIMEAPP;
+enum class StageHold : uint8_t;
 namespace eng {
 class Object;
 }
@@ -45,7 +54,7 @@ bool machineLocked(int id, int level);
 
 } // namespace lobby
 
-struct HUB : eng::Component {
+struct HUB : eng::Component, economy::LobbyHost {
     // Scene references, bound when the component wakes (so taps before START_HUB find them).
     eng::Handle<::VALUES> VALUES;
     eng::Handle<::SONIDO> SONIDO;
@@ -78,12 +87,33 @@ struct HUB : eng::Component {
     bool POKER = false; // the open machine is the video-poker machine
     float MIVIEW_3D = 7;
 
-    // Cards and the pop-up.
+    // The VIP table by level 0..8 (filled at the first START_HUB).
+    std::vector<int32_t> VIP_PUNTOS;
+    std::vector<std::string> VIP_NAME;
+    std::vector<int> VIP_CREDITOS, VIP_BONUS, VIP_TORNEOS;
+
+    // Cards (scene objects by mode, see cards.h) and what they show.
     eng::Handle<eng::Object> CARTEL_TEMP; // the card on screen or sliding
     bool ESTANDO_EN_FULL = false;
     bool SACANDO_FULL = false;
-    bool UNCLIK = false;
+    eng::Handle<eng::Object> BLOQUEADOR_FULL;
+    eng::Handle<eng::SpriteRenderer> FONDO_FULL;
+    eng::Curve CURVA_FULL = eng::Curve::easeInOut(), CURVA_FULL2 = eng::Curve::easeInOut();
+    eng::Handle<eng::Object> AVISO_FULL, FACEBOOK_FULL, WELCOME_FULL, VIP_FULL, RATE_FULL, JACKPOT_FULL, TORNEO_FULL,
+        XL_FULL, OUT_FULL, NEWAPP_FULL;
+    eng::Handle<eng::TextBox> TX_VIP_FULL;
+    eng::Handle<eng::SpriteRenderer> SR_VIP_FULL, VIP_MENU, TARJETA;
+    std::vector<std::string> S_VIP, T_VIP; // pictures by VIP level
+    std::array<eng::Handle<eng::Object>, 4> sprite_torneos;
+    eng::Handle<eng::TextBox> TX_POS_FULL, TX_COIN_FULL, TX_COIN_FULL2;
+    eng::Handle<eng::TextBox> TX_JACKPOT_FECHA_FULL, TX_JACKPOT_NAME_FULL, TX_JACKPOT_COIN_FULL;
+    int64_t TORNEO_COIN_PENDIENTE_CONVIP = 0;
+
+    // The pop-up.
+    eng::Handle<eng::Object> POP_GO, POP_GO_BACK, POP_GO_SOMBRA;
+    eng::Handle<eng::TextBox> POP_TX_TITULO, POP_TX_MSG, POP_TX_BOTON;
     std::string MODO_POP = "null";
+    bool UNCLIK = false; // the open pop-up has paid
     int64_t WIN_VIDEO_PENDIENTE = 0;
 
     // Room blocks and the tournament result.
@@ -103,8 +133,8 @@ struct HUB : eng::Component {
     void C_CLICK(std::string_view modo);
     void MOSTRARBACK(bool bo);
     eng::RoutineHandle resetando_pantalla();
-    void UPDATE_HEADER();
-    void REFRESCARMENU();
+    void UPDATE_HEADER() override;
+    void REFRESCARMENU() override;
     // Machine n is locked while n is not 1 and "LEVEL" < 5n - 5.
     bool BLOQUEADOS(int ID) const;
 
@@ -119,6 +149,95 @@ struct HUB : eng::Component {
     void MAQUINASNUEVAS();
     eng::RoutineHandle MOSTARASCENSOR(bool inicio);
 
+    // Cards: `IN` true asks for the card of `MODO` (it waits while another is up), false takes away the card
+    // on screen. Ends when the card has slid in or out.
+    eng::RoutineHandle CARGAR_FULL(std::string MODO, bool IN) override;
+    void CARGAR_CARTEL_FACEBOOK() { CARGAR_FULL("FACEBOOK", true); }
+    // Opens the pop-up in `MODO`, replacing one that is open; texts are markup (outside text escaped by the
+    // caller).
+    eng::RoutineHandle CARGAR_POP(std::string MODO, std::string TITULO, std::string MSG, std::string BOTTON, bool BACK,
+                                  bool SOMBRA);
+    // Closes it and runs the action of `MODO`: `BOTON` the main button, else the back button or key.
+    eng::RoutineHandle QUITAR_POP(std::string MODO, bool BOTON);
+
+    // Machines (enter.cpp).
+    eng::RoutineHandle entraramaq(int maq, eng::Object* go_maq);
+    eng::RoutineHandle entrarapoker(int nv, eng::Object* go_maq, int idpoker);
+    eng::RoutineHandle saliramaq();
+
+    // Hooks for the slot controller, the games and the back-end link (hooks.cpp).
+    void GANAR_JACKPOT(int64_t ganas);
+    void JACKPOT();
+    void TORNEO();
+    void CARTEL_TORNEO_POS(int pos);
+    void CARTEL_TORNEO_COIN(int64_t coins);
+    eng::RoutineHandle CARTEL_TORNEO(int ULTIMO_ID);
+    void NOACTIVO(bool mostrar);
+    void loading(bool modo);
+    void conectar_panel();
+    void conectar_panel2();
+    void IRAFACEBOOK();
+    void CLOSEAPP();
+
+    // The mode of the card up, empty when none.
+    const std::string& cardMode() const { return cardMode_; }
+
 private:
+    // HUB.cpp
+    void backKey();
+    void readPointer();
+    void dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_view modo);
+    void dispatchCashier(lobby::Tap tap);
+    void openCashier(eng::Handle<eng::Object> panel);
+    void switchPanel(eng::Handle<eng::Object> panel);
+    void closeCashier();
+    eng::Object* hit2D(eng::Vec2 screen) const;
+    eng::Object* hit3D(eng::Vec2 screen) const;
+    eng::Routine RESETANDO();
+    void sonar(int id) const;
+    float multiplicador() const;
+    void holdStage(StageHold h);
+    void releaseStage(StageHold h);
+    bool stageMoves() const;
+    bool slotBusy() const;
+    void notBuilt(std::string_view call) const;
+
+    // cards.cpp
+    eng::Routine cardIn(lobby::CardRequest request);
+    eng::Routine cardOut(std::string mode);
+    eng::Object* prepareCard(const lobby::CardRequest& request);
+    void prepareVip();
+    void prepareTorneo(const lobby::TournamentResult& result);
+    eng::Routine popIn(std::string mode, std::string title, std::string msg, std::string button, bool back,
+                       bool shadow);
+    eng::Routine popOut(std::string mode, bool button);
+    void popAction(std::string_view mode, bool button);
+    void payOnce(int64_t coins);
+    void applyGift();
+    void tapCard(lobby::Tap tap);
+    void claim();
+    void rateOk();
+
+    // hooks.cpp
+    eng::Routine tournamentCard(lobby::TournamentResult result);
+
+    // enter.cpp
+    eng::Routine enterSlot(int maq, eng::Handle<eng::Object> cabinet);
+    eng::Routine enterPoker(int nv, eng::Handle<eng::Object> cabinet, int idpoker);
+    eng::Routine leave();
+    eng::Routine HACERZOOM();
+    eng::Routine HACERZOOM2(int id);
+    eng::Routine HACERDESZOOM();
+    void showMachineGroups(bool inMachine, bool slot);
+
     bool started_ = false;
+    bool transitioning_ = false; // entering or leaving runs
+    mutable std::set<std::string, std::less<>> notBuiltLogged_;
+    std::string cardMode_;
+    std::optional<std::string> keptTakeAway_; // a take-away that came while the card slid in
+    bool slidingIn_ = false;
+    lobby::TournamentResult shownResult_; // the result on the tournament card
+    bool cardPaid_ = false;               // the card on screen has paid
+    eng::RoutineHandle popSlide_, resetting_;
+    eng::Handle<::TIMEAPP> timeApp_;
 };

@@ -57,7 +57,7 @@ void Drag::awake() {
     // Swiping waits for the start room's jump.
     holds_.hold(StageHold::Jump);
     if (!BLOQUEADOR) BLOQUEADOR.reset(world().findAny("BLOQUEADOR"));
-    if (!mainCamera) mainCamera.reset(world().findComponent<eng::Camera>("C_HUB"));
+    if (!mainCamera) mainCamera.reset(world().findComponent<eng::Camera>("HUB_CAMERA"));
     sonido_.reset(world().findComponent<SONIDO>("SONIDO"));
     timeApp_.reset(world().findComponent<TIMEAPP>("TIMESCALE"));
     showBlocker();

@@ -1,11 +1,12 @@
 // "CARTELES_HUB" and its signs: the level bar and level-up pop-up, the mission panel with its bar and coin
 // particles, the free-play counter, the achievement toast with its claim button, and the jackpot-win and
 // next-tournament banners (both hidden until first shown). The level number is the header's own text box
-// under "VALUES" when that is built first, so both writers share it.
+// under "VALUES" when that is built first, so both writers share it. Its buttons are on the interface layer.
 #include "economy/CARTELES_HUB.h"
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "lobby/HUB.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -26,7 +27,7 @@ void buildLevel(eng::World& world, eng::Object& root, CARTELES_HUB& hub) {
 void buildMissions(eng::World& world, eng::Object& root, CARTELES_HUB& hub) {
     eng::Object& panel = child(world, "GO_EVENTOS", root, {7, -2, 1});
     hub.GO_EVENTOS = &panel;
-    button(world, "EVENTOS_SHOW", panel);
+    button(world, "EVENTOS_SHOW", panel, lobby::LAYERS::UI, {}, {1, 1});
     hub.TX_EVENT_MSG = &textBox(world, "TX_EVENT_MSG", panel);
     hub.TX_EVENT_WIN_CR = &textBox(world, "TX_EVENT_WIN_CR", panel);
     hub.TX_EVENT_MINI_POR = &textBox(world, "TX_EVENT_MINI_POR", panel);
@@ -46,7 +47,7 @@ void buildSigns(eng::World& world, eng::Object& root, CARTELES_HUB& hub) {
     hub.GO_LOGROS = &toast;
     hub.TX_LOGROS_TITULO = &textBox(world, "TX_LOGROS_TITULO", toast);
     hub.TX_LOGROS_SUB = &textBox(world, "TX_LOGROS_SUB", toast);
-    eng::Object& claim = button(world, "CLAIMLOGRO", toast);
+    eng::Object& claim = button(world, "CLAIMLOGRO", toast, lobby::LAYERS::UI, {}, {1, 1});
     claim.setActive(false);
     hub.CLAIM_LOGRO = &claim;
 
@@ -59,7 +60,7 @@ void buildSigns(eng::World& world, eng::Object& root, CARTELES_HUB& hub) {
 
     eng::Object& next = child(world, "GO_NEXT", root, {14.34f, 1.5f, 0});
     hub.GO_NEXT = &next;
-    button(world, "NEXT_SHOW", next);
+    button(world, "NEXT_SHOW", next, lobby::LAYERS::UI, {}, {1, 1});
     hub.TX_NEXT_NAME = &textBox(world, "TX_NEXT_NAME", next);
     hub.TX_TIME_COIN = &textBox(world, "TX_TIME_COIN", next);
     next.setActive(false);

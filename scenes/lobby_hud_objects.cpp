@@ -1,26 +1,25 @@
-// The lobby controller "SCRIPT" and the objects it switches: the interface camera "C_HUB" and the lobby's 3D
-// camera rig "GO_3D" ("C_3D", "C_3D2"), the lobby-only objects "LOBBY_G", the bottom bar "BOTTON", the
-// in-machine header "LOBBY_HUB" with its lobby button, the slot-only objects "MAQ_G" and the full-screen tap
-// blocker "BLOQUEADOR". The controller and the services sit at the root: entering a machine switches these
-// groups, and routines under a switched-off group would die with it.
+// The lobby controller "SCRIPT" and the objects it switches: the interface camera "HUB_CAMERA" and the lobby's
+// 3D camera rig "GO_3D" ("3D_CAMERA", "C_3D2"), the lobby-only objects "LOBBY_G", the bottom bar "BOTTON", the
+// in-machine header "LOBBY_HUB" with its lobby button, the slot-only objects "MAQ_G", the loading spinner and
+// the full-screen tap blocker "BLOQUEADOR". The controller and the services sit at the root: entering a
+// machine switches these groups, and routines under a switched-off group would die with it.
+// The cards and the pop-up are built by lobby_cards_objects.cpp, the header and cashier by
+// lobby_header_objects.cpp.
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "lobby/HUB.h"
+#include "scenes/lobby_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 namespace {
 
-constexpr float LOBBY_FIELD_OF_VIEW = 40;
-
-eng::Object& uiButton(eng::World& world, const char* name, eng::Object& parent, eng::Vec3 at, eng::Vec2 size) {
-    return button(world, name, parent, lobby::LAYERS::UI, at, size);
-}
+constexpr float LOBBY_FIELD_OF_VIEW = 30;
 
 void buildCameras(eng::World& world, HUB& hub) {
-    hub.C_HUB = &flatCamera(world.create("C_HUB"), lobby::LAYERS::UI, 8, 1);
+    hub.C_HUB = &flatCamera(world.create("HUB_CAMERA"), lobby::LAYERS::UI, 8, 1);
 
     eng::Object& rig = world.create("GO_3D");
     rig.transform.position = {0, 20, -10};
@@ -31,14 +30,20 @@ void buildCameras(eng::World& world, HUB& hub) {
         c.cullingMask = mask;
         return c;
     };
-    hub.C_3D = &camera("C_3D", (1 << lobby::LAYERS::LOBBY_3D) | (1 << lobby::LAYERS::LOCK_SIGN));
-    // The second camera draws what the first does not; taps go through C_3D only.
+    eng::Camera& lobbyCamera = camera("3D_CAMERA", (1 << lobby::LAYERS::LOBBY_3D) | (1 << lobby::LAYERS::LOCK_SIGN));
+    // Level-lock signs over other objects are seen, never tapped.
+    lobbyCamera.eventMask = ~(1 << lobby::LAYERS::LOCK_SIGN);
+    hub.C_3D = &lobbyCamera;
+    // The second camera draws what the first does not; taps go through the first only.
     hub.C_3D2 = &camera("C_3D2", 0);
 }
 
 void buildGroups(eng::World& world, HUB& hub) {
     hub.LOBBY_G = &world.create("LOBBY_G");
-    hub.BOTTON = &world.create("BOTTON");
+    eng::Object& bar = world.create("BOTTON");
+    uiButton(world, "FREECOINS", bar, {-10, -7, 0}, {2, 1.2f});
+    uiButton(world, "HUB_PRIZE", bar, {10, -7, 0}, {2, 1.2f});
+    hub.BOTTON = &bar;
     eng::Object& header = world.create("LOBBY_HUB");
     uiButton(world, "SLOT_LOBBY", header, {-13, 7.2f, 0}, {1.6f, 1.2f});
     header.setActive(false);
@@ -46,12 +51,12 @@ void buildGroups(eng::World& world, HUB& hub) {
     eng::Object& slotOnly = world.create("MAQ_G");
     slotOnly.setActive(false);
     hub.MAQ_G = &slotOnly;
-
-    // In front of every lobby button (z -1), behind the buttons of cards and the pop-up (z -2 and nearer).
-    eng::Object& blocker = world.create("BLOQUEADOR");
-    blocker.layer = lobby::LAYERS::UI;
-    blocker.transform.position = {0, 0, -1};
-    blocker.add<eng::BoxCollider2D>().size = {64, 32};
+    eng::Object& spinner = world.create("GIRO_LOADING");
+    spinner.layer = lobby::LAYERS::UI;
+    spinner.add<eng::SpriteRenderer>().sprite = "loading";
+    hub.GIRO_LOADING = &spinner;
+    // In front of every lobby button, behind the buttons of cards and the pop-up.
+    eng::Object& blocker = fullScreenBlocker(world, "BLOQUEADOR", nullptr, BLOCKER_Z);
     blocker.setActive(false);
     hub.BLOQUEADOR = &blocker;
 }
@@ -63,6 +68,8 @@ void buildLobbyHudObjects(eng::World& world) {
     HUB& hub = script.add<HUB>();
     buildCameras(world, hub);
     buildGroups(world, hub);
+    buildCardObjects(world, hub);
+    buildHeaderObjects(world, hub);
 }
 
 } // namespace scenes

@@ -7,6 +7,7 @@
 #include "engine/display.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "lobby/enter_create_maq.h"
 #include "slots/DATA.h"
 #include "slots/REEL_CS.h"
 
@@ -42,6 +43,8 @@ eng::Object* placeTemplate(eng::World& world, int maq, std::string_view template
     eng::Store* store = world.services().store;
     assert(store && "the world has no store");
     store->setInt("MAQ", maq);
+    // The lobby's own maker where the scene has one, so a machine placed here replaces the last one.
+    if (auto* maker = world.findComponent<CREATE_MAQ>("MAQ")) return maker->place(templateName, parent);
     eng::Object* machine = world.instantiate(templateName, parent);
     if (machine) machine->setName("DATA_MACHINE");
     return machine;

@@ -173,7 +173,7 @@ void buildStageObjects(eng::World& world) {
     eng::Object* lobby = world.findAny("LOBBY_G");
     if (!lobby) lobby = &world.create("LOBBY_G");
     // Cameras see the level-lock signs over other objects; taps pass through them.
-    if (auto* c3d = world.findComponent<eng::Camera>("C_3D")) c3d->eventMask = ~(1 << lobby::LAYERS::LOCK_SIGN);
+    if (auto* c3d = world.findComponent<eng::Camera>("3D_CAMERA")) c3d->eventMask = ~(1 << lobby::LAYERS::LOCK_SIGN);
 
     // The stage component sits at the root: its routines must outlive the lobby objects' switches.
     Drag& stage = world.create("LOBBY_MOVE").add<Drag>();
@@ -185,7 +185,7 @@ void buildStageObjects(eng::World& world) {
     stage.FONDO_PISO = &floor.add<eng::MeshRenderer>();
     stage.VELOCIDAD = DRAG_SCALE;
     stage.INERCIA_CURVA = eng::Curve::named("easeOut");
-    if (auto* ui = world.findComponent<eng::Camera>("C_HUB")) stage.mainCamera = ui;
+    if (auto* ui = world.findComponent<eng::Camera>("HUB_CAMERA")) stage.mainCamera = ui;
     if (eng::Object* blocker = world.findAny("BLOQUEADOR")) stage.BLOQUEADOR = blocker;
 
     // Screen fit at the root; the objects it scales are found by name when the interface has built them.

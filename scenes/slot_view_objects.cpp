@@ -9,6 +9,9 @@
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "lobby/enter_create_maq.h"
+#include "scenes/games.h"
+#include "scenes/machine_objects.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 #include "slots/MECANIC_SLOT.h"
@@ -91,7 +94,12 @@ void buildSlotViewObjects(eng::World& world) {
     // On the paytable above the machine: in view only while the info view is open.
     tapTarget(world, "SLOT_INFO_EXIT", maq, {9.5f, MECANIC_SLOT::INFO_DROP + 5.5f, 0}, {2.6f, 1.4f});
 
-    eng::Object& hud = world.create("SLOT_HUD");
+    CREATE_MAQ& maker = maq.add<CREATE_MAQ>();
+    for (int id = 1; id <= 15; ++id) maker.PREFABS_MAQ.push_back(machineTemplateName(id));
+    for (int id = 0; id < 3; ++id) maker.PREFABS_POKER.push_back(pokerTemplateName(id));
+
+    // Shown only inside a slot machine, where the lobby has that group.
+    eng::Object& hud = world.create("SLOT_HUD", world.findAny("MAQ_G"));
     buildCamera(world, slot);
     buildButtons(world, hud, slot);
     buildPanels(world, hud, slot);

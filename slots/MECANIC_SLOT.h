@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,7 @@ struct VALUES;
 struct DEBUG_SLOT;
 struct REEL_EFECT;
 struct DATA;
+struct HUB;
 namespace eng {
 class Object;
 }
@@ -220,7 +222,7 @@ private:
     eng::Routine SHOW_WIN_BANNER(float credits, int64_t coins, bool payout);
     void startCountUp(int64_t coins);
     eng::Routine INTERMITENTE(eng::Handle<eng::SpriteRenderer> light);
-    void HUB_CALL(std::string_view call);
+    ::HUB* hub(std::string_view call);
 
     // MECANIC_SLOT_free.cpp
     eng::Routine RESPIN_START(float credits);
@@ -244,4 +246,5 @@ private:
     eng::RoutineHandle countUp_;
     std::array<std::array<eng::RoutineHandle, 3>, slots::MAX_REELS> blink_; // one blink per lit cell
     bool noStepLogged_ = false;
+    std::set<std::string> hubMissingLogged_;
 };

@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "lobby/HUB.h"
 #include "slots/DATA.h"
 #include "slots/DEBUG_SLOT.h"
 #include "slots/REEL_CS.h"
@@ -91,7 +92,8 @@ eng::Routine MECANIC_SLOT::SHOW_WIN_BANNER(float credits, int64_t coins, bool pa
     eng::log::info(mega ? "REPARTIR_PREMIOS M_MEGAWIN" : "REPARTIR_PREMIOS M_BIGWIN");
     if (payout && mega && !store().getBool("RATE") && !static_rate) {
         static_rate = true;
-        HUB_CALL("CARGAR_FULL(\"RATE\", true)");
+        // The machine stays held (MOSTRANDO_CARTEL) until the card is up.
+        if (::HUB* lobby = hub("CARGAR_FULL(\"RATE\", true)")) co_await lobby->CARGAR_FULL("RATE", true);
     }
     MOSTRANDO_CARTEL = false;
 }
@@ -205,7 +207,10 @@ eng::Routine MECANIC_SLOT::INTERMITENTE(eng::Handle<eng::SpriteRenderer> light) 
 
 // ---- calls out ------------------------------------------------------------------------------------------
 
-// The lobby controller's cards and jackpot award; it is not in the scene yet, so each request is logged.
-void MECANIC_SLOT::HUB_CALL(std::string_view call) {
-    eng::log::info("no component HUB on \"SCRIPT\": " + std::string(call) + " skipped");
+// The lobby controller, for its cards and the jackpot award; without it the call is logged once and skipped.
+::HUB* MECANIC_SLOT::hub(std::string_view call) {
+    ::HUB* lobby = world().findComponent<::HUB>("SCRIPT");
+    if (!lobby && hubMissingLogged_.insert(std::string(call)).second)
+        eng::log::info("no component HUB on \"SCRIPT\": " + std::string(call) + " skipped");
+    return lobby;
 }

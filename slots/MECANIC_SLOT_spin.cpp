@@ -19,6 +19,7 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "lobby/HUB.h"
 #include "slots/DATA.h"
 #include "slots/DEBUG_SLOT.h"
 #include "slots/REEL_CS.h"
@@ -79,7 +80,8 @@ bool MECANIC_SLOT::shortBalance(int32_t amount) {
         CARGAR_NEW_DENOM(slots::BET_CHECK);
         covered = bet() == economy::DENOM_int_id(freeStep);
     }
-    if (!covered) HUB_CALL("CARGAR_FULL(\"SALE\", true)");
+    if (!covered)
+        if (::HUB* lobby = hub("CARGAR_FULL(\"SALE\", true)")) lobby->CARGAR_FULL("SALE", true);
     // Autoplay that runs dry ends here, and with it the block it held on leaving.
     AUTOPLAY_M();
     BLOCK_MAQ = false;
@@ -301,9 +303,9 @@ void MECANIC_SLOT::afterEvaluation() {
         glowReels(streakGlows());
     }
     if (m.FEATURE == slots::MODE::RESPIN && !ESTADO.RESPIN_BOOL) glowReels(false);
-    if (REGISTROS.JACKPOT_TIER >= 0)
-        HUB_CALL("GANAR_JACKPOT(" + std::to_string(REGISTROS.JACKPOT_COINS) + ", tier " +
-                 std::to_string(REGISTROS.JACKPOT_TIER) + ")");
+    // The statistics mode plays no coins: a jackpot there would pay real ones and report a win.
+    if (REGISTROS.JACKPOT_TIER >= 0 && !STATISTICS())
+        if (::HUB* lobby = hub("GANAR_JACKPOT")) lobby->GANAR_JACKPOT(REGISTROS.JACKPOT_COINS);
     if (!REGISTROS.BONUS_START) return;
     switch (m.traits.board) {
     case slots::BoardKind::OfferGame:
