@@ -113,6 +113,7 @@ void buildElevator(eng::World& world, eng::Object& lobby, Drag& stage) {
     stage.USTED_ESTA = &marker;
     button(world, "ASCENSOR", buttons, UI, {0, -2, 0}, {1.8f, 1.8f});
     buttons.setActive(false); // shown by the lobby controller once the tour is over
+    if (auto* hub = world.findComponent<HUB>("SCRIPT")) hub->BOTONERA_ASCENSOR = &buttons;
 }
 
 void buildDoors(eng::World& world, eng::Object& lobby, Drag& stage) {

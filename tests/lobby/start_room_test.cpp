@@ -91,3 +91,56 @@ TEST(StartRoom, ALaterClockReplyDoesNotTurnABusyLobby) {
         EXPECT_EQ(w.roomIn(r.room % 2 ? 180 : 0), scenes::ROOMS[std::size_t(r.room)].name) << r.what;
     }
 }
+
+TEST(RoomHooks, AGameHoldsTheStageOnItsRoomUntilItReleasesIt) {
+    LobbyWorld w;
+    w.open();
+    w.fingerDown();
+    w.fingerTo(w.fingerX() + 60); // 15 degrees off
+    w.fingerUp();
+    HUB& hub = w.hub();
+    hub.BLOCK_KENO();
+    EXPECT_TRUE(hub.ENKENO);
+    EXPECT_FALSE(w.stage().MOVER());
+    w.tw.advance(1);
+    EXPECT_FLOAT_EQ(w.angle(), 180) << "the room is centred";
+    w.stage().hold(StageHold::Cashier); // the VIP panel opened meanwhile
+    hub.DESBLOCK_SALA();
+    EXPECT_FALSE(hub.ENKENO);
+    EXPECT_FALSE(w.stage().MOVER()) << "the cashier keeps the stage";
+    w.stage().release(StageHold::Cashier);
+    EXPECT_TRUE(w.stage().MOVER());
+}
+
+TEST(RoomHooks, AWheelsHintComesAndGoesWithTheWheel) {
+    LobbyWorld w;
+    w.open();
+    HUB& hub = w.hub();
+    hub.CONO_XL(true);
+    w.tw.advance(1);
+    EXPECT_TRUE(w.tw.world.find("TX_CONO_3"));
+    EXPECT_TRUE(w.tw.world.find("CONO_TIPO_1"));
+    EXPECT_FALSE(w.tw.world.find("CONO_TIPO_0"));
+    EXPECT_FALSE(w.stage().MOVER());
+    hub.CONO_XL(false);
+    w.tw.advance(0.1);
+    EXPECT_FALSE(w.tw.world.find("CONO_GO"));
+    EXPECT_FALSE(w.tw.world.find("TX_CONO_3"));
+    EXPECT_TRUE(w.stage().MOVER());
+}
+
+TEST(RoomHooks, ElevatorButtonsSlideBetweenTheirTwoPlaces) {
+    LobbyWorld w;
+    w.open();
+    HUB& hub = w.hub();
+    eng::Object* buttons = w.tw.world.findAny("BOTONERA_ASCENSOR");
+    w.tw.store.setBool("MENU_ASCENSOR", true);
+    hub.MOSTARASCENSOR(false);
+    EXPECT_FLOAT_EQ(buttons->transform.position.y, 1.45f);
+    const eng::RoutineHandle slide = hub.MOSTARASCENSOR(true);
+    EXPECT_FALSE(w.tw.store.getBool("MENU_ASCENSOR"));
+    w.tw.advance(1);
+    EXPECT_TRUE(slide.done());
+    EXPECT_FLOAT_EQ(buttons->transform.position.y, -1.46f);
+    EXPECT_FLOAT_EQ(buttons->transform.position.x, -8.45f);
+}
