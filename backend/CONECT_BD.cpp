@@ -7,10 +7,12 @@
 #include "engine/settings.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "lobby/HUB.h"
 
 namespace {
 
 constexpr int TARGET_FRAME_RATE = 60;
+constexpr double OFFLINE_START_DELAY = 2;
 
 const char* outcomeText(backend::ProfileStart start) {
     switch (start) {
@@ -83,4 +85,15 @@ void CONECT_BD::stopStartup(const std::string& why) {
 void CONECT_BD::startOnlineServices() {
     eng::log::info("CONECT_BD on \"SERVER\": social login, push registration, connection check and session "
                    "routine not built yet: skipped");
+    startRoutine(offlineStart());
+}
+
+// Until the session routine exists the lobby opens as on the road without the back-end: two seconds after
+// start the start room's doors open and the lobby controller starts.
+eng::Routine CONECT_BD::offlineStart() {
+    co_await eng::wait(OFFLINE_START_DELAY);
+    auto* hub = world().lookup<HUB>("SCRIPT", "HUB");
+    if (!hub) co_return;
+    hub->abrir_puertas();
+    hub->START_HUB();
 }

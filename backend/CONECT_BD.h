@@ -36,6 +36,7 @@ private:
     void stopStartup(const std::string& why);
     // Social login, push registration, connection check and session routine: not built yet.
     void startOnlineServices();
+    eng::Routine offlineStart();
 
     std::string startupError_;
     std::optional<backend::ProfileStart> profileStart_;

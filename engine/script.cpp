@@ -32,12 +32,21 @@ std::string runLine(Driver& d, const std::vector<std::string>& w, bool& quit) {
         if (!seconds(w[2], s)) return "bad seconds \"" + w[2] + "\"";
         return d.hold(w[1], s, &error) ? "" : error;
     }
+    if (cmd == "swipe" && w.size() == 3) {
+        float dx = 0;
+        const auto r = std::from_chars(w[1].data(), w[1].data() + w[1].size(), dx);
+        if (r.ec != std::errc() || r.ptr != w[1].data() + w[1].size()) return "bad pixels \"" + w[1] + "\"";
+        if (!seconds(w[2], s)) return "bad seconds \"" + w[2] + "\"";
+        d.swipe(dx, s);
+        return "";
+    }
     if (cmd == "wait" && w.size() == 2) {
         if (!seconds(w[1], s)) return "bad seconds \"" + w[1] + "\"";
         d.advance(s);
         return "";
     }
-    if (w.size() != 1 || cmd == "tap" || cmd == "hold" || cmd == "wait") return "bad command \"" + cmd + "\"";
+    if (w.size() != 1 || cmd == "tap" || cmd == "hold" || cmd == "wait" || cmd == "swipe")
+        return "bad command \"" + cmd + "\"";
     if (cmd == "back")
         d.back();
     else if (cmd == "pause")

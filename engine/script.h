@@ -1,5 +1,6 @@
 // Headless scripts: one command a line, run through a Driver.
-//   tap NAME | hold NAME SECONDS | back | wait SECONDS | pause | resume | quit
+//   tap NAME | hold NAME SECONDS | swipe DX SECONDS | back | wait SECONDS | pause | resume | quit
+// `swipe` drags DX pixels (negative: leftwards) from the screen centre over SECONDS.
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
 #include <string>

@@ -60,6 +60,7 @@ void HUB::awake() {
     findOnce(w, LOBBY_MOVE, "LOBBY_MOVE", "Drag");
     findOnce(w, VALUES, "VALUES", "VALUES");
     timeApp_ = w.findComponent<TIMEAPP>("TIMESCALE");
+    if (!BOTONERA_ASCENSOR) BOTONERA_ASCENSOR = w.findAny("BOTONERA_ASCENSOR");
 }
 
 void HUB::START_HUB() {
@@ -173,8 +174,7 @@ eng::Object* HUB::hit2D(eng::Vec2 screen) const {
 eng::Object* HUB::hit3D(eng::Vec2 screen) const {
     const eng::Camera* camera = C_3D.get();
     if (!camera || !camera->isActiveAndEnabled()) return nullptr;
-    const auto hit = eng::raycast(world(), camera->screenPointToRay(screen), camera->farPlane,
-                                  camera->cullingMask & camera->eventMask);
+    const auto hit = eng::raycast(world(), camera->screenPointToRay(screen), camera->farPlane, camera->hitMask());
     return hit ? hit->object : nullptr;
 }
 

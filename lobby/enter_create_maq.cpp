@@ -4,10 +4,23 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
+#include "lobby/screen_fit.h"
 
-eng::Object* CREATE_MAQ::CREARMAQUINA(int ID) { return make(PREFABS_MAQ, ID - 1, &object()); }
+eng::Object* CREATE_MAQ::CREARMAQUINA(int ID) {
+    if (const ::RESOLUTION_C* fit = screenFit()) fit->Cambiar2(object());
+    return make(PREFABS_MAQ, ID - 1, &object());
+}
 
-eng::Object* CREATE_MAQ::CREARPOKER(int id) { return make(PREFABS_POKER, id, nullptr); }
+eng::Object* CREATE_MAQ::CREARPOKER(int id) {
+    eng::Object* machine = make(PREFABS_POKER, id, nullptr);
+    if (const ::RESOLUTION_C* fit = screenFit(); fit && machine) fit->Cambiar(*machine);
+    return machine;
+}
+
+const RESOLUTION_C* CREATE_MAQ::screenFit() {
+    if (!RESOLUTION_C) RESOLUTION_C = world().lookup<::RESOLUTION_C>("RESOLUTION", "RESOLUTION_C");
+    return RESOLUTION_C.get();
+}
 
 bool CREATE_MAQ::hasPoker(int id) const {
     return id >= 0 && id < int(PREFABS_POKER.size()) && world().hasTemplate(PREFABS_POKER[std::size_t(id)]);

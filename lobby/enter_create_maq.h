@@ -8,15 +8,17 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 
+struct RESOLUTION_C;
 namespace eng {
 class Object;
 }
 
 struct CREATE_MAQ : eng::Component {
-    std::vector<std::string> PREFABS_MAQ;   // slot machine templates, machine id n at index n - 1
-    std::vector<std::string> PREFABS_POKER; // video-poker templates by poker id
-    eng::Handle<eng::Object> TEMP_MAQ;      // the machine made last
-    eng::Handle<eng::Object> REEL_PADRE;    // where reels built outside the machine go; empty when none
+    std::vector<std::string> PREFABS_MAQ;     // slot machine templates, machine id n at index n - 1
+    std::vector<std::string> PREFABS_POKER;   // video-poker templates by poker id
+    eng::Handle<eng::Object> TEMP_MAQ;        // the machine made last
+    eng::Handle<eng::Object> REEL_PADRE;      // where reels built outside the machine go; empty when none
+    eng::Handle<::RESOLUTION_C> RESOLUTION_C; // the screen fit; looked up by name when left empty
 
     // Slot machine `ID` (1..15) under the holder; the record of an unknown id is refused (logged).
     eng::Object* CREARMAQUINA(int ID);
@@ -30,5 +32,6 @@ struct CREATE_MAQ : eng::Component {
     eng::Object* place(std::string_view templateName, eng::Object* parent);
 
 private:
+    const ::RESOLUTION_C* screenFit();
     eng::Object* make(const std::vector<std::string>& list, int index, eng::Object* parent);
 };

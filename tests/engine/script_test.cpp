@@ -30,9 +30,10 @@ TEST(Script, RunsCommandsAndStopsAtTheFirstFault) {
     auto& c = button.add<Counter>();
     eng::Driver driver(world, 0.1);
 
-    auto r = eng::runScript(driver, "# comment\n\ntap BUTTON\nhold BUTTON 0.5\nback\nwait 1\npause\nresume\n");
+    auto r = eng::runScript(driver,
+                            "# comment\n\ntap BUTTON\nhold BUTTON 0.5\nswipe -40 0.3\nback\nwait 1\npause\nresume\n");
     EXPECT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(c.downs, 2);
+    EXPECT_EQ(c.downs, 3);
     EXPECT_EQ(c.backs, 1);
     EXPECT_EQ(c.pauses, 1);
 
@@ -41,10 +42,10 @@ TEST(Script, RunsCommandsAndStopsAtTheFirstFault) {
         const char* error;
     };
     const Row rows[] = {
-        {"tap NOPE\n", "line 1: no active object \"NOPE\""},
-        {"wait 1\nwait x\n", "line 2: bad seconds \"x\""},
-        {"jump\n", "line 1: unknown command \"jump\""},
-        {"tap\n", "line 1: bad command \"tap\""},
+        {"tap NOPE\n", "line 1: no active object \"NOPE\""}, {"wait 1\nwait x\n", "line 2: bad seconds \"x\""},
+        {"jump\n", "line 1: unknown command \"jump\""},      {"tap\n", "line 1: bad command \"tap\""},
+        {"swipe 10px 1\n", "line 1: bad pixels \"10px\""},   {"swipe 10 -1\n", "line 1: bad seconds \"-1\""},
+        {"swipe 10\n", "line 1: bad command \"swipe\""},
     };
     for (const auto& row : rows) EXPECT_EQ(eng::runScript(driver, row.script).error, row.error);
     auto q = eng::runScript(driver, "quit\ntap NOPE\n");

@@ -36,9 +36,9 @@ public:
     Drag& stage() { return *tw.world.findComponent<Drag>("LOBBY_MOVE"); }
     float angle() { return stage().ANGULO_MIO.y; }
 
-    // The start room's jump, run to its end (doors open).
+    // The start room's jump, run to its end (doors open): the offline road opens it two seconds after start.
     void open() {
-        hub().abrir_puertas();
+        tw.advance(2);
         tw.advance(2);
     }
 
