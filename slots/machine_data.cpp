@@ -298,6 +298,8 @@ bool idList(std::string_view text, int lo, int hi, std::vector<int>& out) {
     return true;
 }
 
+bool forcesOutcome(const MACHINE_DATA& m) { return m.BONUS_PORCENTAJE > 0 || m.FEATURE == MODE::JACKPOT; }
+
 void checkShape(Check& c) {
     const MACHINE_DATA& m = c.m;
     c.that(m.ID >= 1 && m.ID <= MACHINE_COUNT, "ID", "not 1 to 15");
@@ -315,6 +317,8 @@ void checkShape(Check& c) {
     c.that(m.N_REELS != 5 || m.isDigital(), "TIPO_REEL", "five-reel machines have digital reels");
     c.that(m.N_REELS != 4 || (!m.isDigital() && m.N_LINES != 5), "TIPO_REEL",
            "the four-reel machine has drums and not 5 lines");
+    // The forced outcome puts blanks around its symbols, and only a drum can show a blank.
+    c.that(!m.isDigital() || !forcesOutcome(m), "TIPO_REEL", "a forced outcome needs drums");
     std::vector<int> ids;
     c.that(idList(m.SONIDOS_SPIN, 0, 21, ids), "SONIDOS_SPIN", "not spin-loop ids 0 to 21 joined by \"-\"");
     if (m.N_REELS != 5 && c.error.empty()) {
@@ -381,6 +385,8 @@ void checkSymbol(Check& c, const SYMBOL& s, int id) {
     c.that(s.SILUETA >= 0, symbolField(id, "SILUETA"), "negative");
     c.that(s.MODO != KIND::GROUP_1 || !m.GRUPOS.empty(), symbolField(id, "MODO"), "GROUP_1 without a group");
     c.that(s.MODO != KIND::GROUP_2, symbolField(id, "MODO"), "GROUP_2 is not played");
+    c.that(m.FEATURE != MODE::DOBLE || s.MODO != KIND::NORMAL || 2 * id < m.N_SYMBOL, symbolField(id, "MODO"),
+           "three of it pay as symbol " + std::to_string(2 * id) + ", which is not in the list");
 }
 
 // The hidden symbols come first and stand on every reel they are skipped on; the packed rows of reels 4 and
@@ -433,8 +439,6 @@ void checkDrawable(Check& c) {
 }
 
 bool isWild(const SYMBOL& s) { return s.MODO == KIND::WILD || s.MODO == KIND::FREESPIN_WILD; }
-
-bool forcesOutcome(const MACHINE_DATA& m) { return m.BONUS_PORCENTAJE > 0 || m.FEATURE == MODE::JACKPOT; }
 
 // The largest factor a cell of reel r can bring to a line's product of wilds (or of normal symbols). The forced
 // outcome shows the last symbol on reels 1 to 3 whatever its flags say.

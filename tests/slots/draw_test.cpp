@@ -175,6 +175,24 @@ TEST(Draw, ForcedOutcomeShowsTheLastSymbolAndKeepsReelsFourAndFive) {
     EXPECT_EQ(jackpot.cells.RELS[1], (std::array<int, 3>{BLANK, 2, BLANK}));
 }
 
+// Forced spins included: a digital strip never shows a gap, a drum shows a symbol in every second row.
+TEST(Draw, BuiltInMachinesShowGapsOnlyOnDrums) {
+    for (const MACHINE_DATA& m : builtInMachines()) {
+        Spin s(m);
+        for (int spin = 0; spin < 20000; ++spin) {
+            s.draw();
+            for (int r = 0; r < m.N_REELS; ++r) {
+                const std::string reel = shape(s.cells, r + 1).substr(size_t(r) * 4);
+                if (m.isDigital())
+                    ASSERT_EQ(reel, "SSS") << "machine " << m.ID << " reel " << r + 1;
+                else
+                    ASSERT_TRUE(reel == "S-S" || reel == "-S-")
+                        << "machine " << m.ID << " reel " << r + 1 << " " << reel;
+            }
+        }
+    }
+}
+
 TEST(Draw, HiddenSymbolsAreSkippedInFreeSpins) {
     MACHINE_DATA m = drumMachine(1, 0, 3);
     m.TIPO_REEL = REEL_KIND::DIGITAL;

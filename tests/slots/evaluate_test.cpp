@@ -321,6 +321,32 @@ TEST(Evaluate, ColourAnyCombinationAndAssociationPays) {
     }
 }
 
+// The double-pay machine's own record: every three of a kind pays, the normal ones as twice their id.
+TEST(Evaluate, TheDoublePayMachinePaysEveryThreeOfAKind) {
+    const MACHINE_DATA& m = builtInMachines()[6];
+    enum : int { BAR1, BAR2, BAR3, BELL, SEVEN2, WILD2, CROWN, WILD3, DIAMOND, JEWEL };
+    struct Case {
+        std::array<int, 3> line;
+        float credits;
+    } cases[] = {
+        {{BAR1, BAR1, BAR1}, 2.5f},        {{BAR2, BAR2, BAR2}, 3.5f},      {{BAR3, BAR3, BAR3}, 7},
+        {{BELL, BELL, BELL}, 15},          {{SEVEN2, SEVEN2, SEVEN2}, 175}, {{CROWN, CROWN, CROWN}, 15},
+        {{DIAMOND, DIAMOND, DIAMOND}, 24}, {{CROWN, DIAMOND, CROWN}, 0.5f}, {{CROWN, WILD2, CROWN}, 30},
+        {{JEWEL, JEWEL, JEWEL}, 175},      {{BAR1, CROWN, BAR1}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        MODE_STATE st;
+        SPIN_RECORDS rec;
+        EXPECT_FLOAT_EQ(evaluate(m, middleRow(c.line[0], c.line[1], c.line[2]), st, rec).credits, c.credits)
+            << c.line[0] << " " << c.line[1] << " " << c.line[2];
+    }
+    for (int id = 0; id < m.N_SYMBOL; ++id) {
+        MODE_STATE st;
+        SPIN_RECORDS rec;
+        EXPECT_GT(evaluate(m, middleRow(id, id, id), st, rec).credits, 0) << m.SYMBOLOS[id].NOMBRE;
+    }
+}
+
 TEST(Evaluate, DoubledIdsAndTheMultiplierReel) {
     std::vector<SYMBOL> list;
     for (int i = 0; i < 10; ++i) list.push_back(symbol("S" + std::to_string(i), KIND::NORMAL, {0, 0, float(i + 1)}));

@@ -132,6 +132,12 @@ TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
              for (auto& s : m["SYMBOLOS"]) s["APARECE_ONE_FOR_REEL"] = true;
          },
          "machine 4: SYMBOLOS: reel 1 has no drawable symbol"},
+        {"forced outcome on digital reels",
+         [](json& m) {
+             m["TIPO_REEL"] = 2;
+             m["BONUS_PORCENTAJE"] = 1.0;
+         },
+         "machine 4: TIPO_REEL: a forced outcome needs drums"},
         {"five reels, gap on reel 5",
          [](json& m) {
              m = waysMachine();
@@ -159,6 +165,8 @@ TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
          "machine 4: SYMBOLOS[2].SINPREMIO: an award of 2147483647 free spins, above 1000"},
         {"long unknown key", [](json& m) { m[std::string(500, 'K') + "\n"] = 1; },
          "machine 4: KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK...: unknown key"},
+        {"doubled id past the list", [](json& m) { m["TIPO_FREESPIN"] = "DOBLE"; },
+         "machine 4: SYMBOLOS[2].MODO: three of it pay as symbol 4, which is not in the list"},
         {"multiplier reel",
          [](json& m) {
              m["N_REELS"] = 4;

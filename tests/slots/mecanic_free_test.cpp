@@ -61,9 +61,9 @@ TEST(MecanicFree, PlainRunAddsRetriggersAndPaysItsTotalAtTheEnd) {
     w.store().setInt("DENOM", 2); // 500 coins a credit
     w.load(8);
     const CELLS start = mecanic::rows({{0, 1, 2}, {7, 7, 7}, {2, 0, 1}});
-    const CELLS trophies = mecanic::rows({{0, 1, 2}, {4, 4, 4}, {2, 0, 1}}); // 3.5 credits
+    const CELLS helmets = mecanic::rows({{0, 1, 2}, {1, 1, 1}, {2, 0, 1}}); // 4.1 credits
     const CELLS lose = mecanic::rows({{0, 1, 2}, {1, 4, 0}, {2, 0, 1}});
-    w.script({start, trophies, start}, lose);
+    w.script({start, helmets, start}, lose);
     const RunSeen seen = playRun(w);
 
     EXPECT_EQ(seen.freeSpins, 16);
@@ -72,11 +72,11 @@ TEST(MecanicFree, PlainRunAddsRetriggersAndPaysItsTotalAtTheEnd) {
     EXPECT_EQ(seen.counters, expected);
     EXPECT_EQ(seen.factors, std::vector<std::string>{"x1"});
     EXPECT_TRUE(seen.panelShown);
-    EXPECT_EQ(w.balance(), 1'000'000 - 500 + 1750);
-    EXPECT_EQ(economy::visibleText(w.slot().CARTEL_TX->text), "1,750") << "the end banner's total";
+    EXPECT_EQ(w.balance(), 1'000'000 - 500 + 2050);
+    EXPECT_EQ(economy::visibleText(w.slot().CARTEL_TX->text), "2,050") << "the end banner's total";
     EXPECT_EQ(w.plays(SMALL_WIN), 2) << "the winning free spin, and the run's end below 5 credits";
     EXPECT_EQ(w.plays(BIG_WIN) + w.plays(MEGA_WIN), 0);
-    EXPECT_FLOAT_EQ(w.store().getFloat("L_WIN_8"), 3.5f);
+    EXPECT_FLOAT_EQ(w.store().getFloat("L_WIN_8"), 4.1f);
     EXPECT_EQ(w.store().getInt("L_SPIN"), 1) << "free spins are not counted as plays";
     EXPECT_TRUE(w.slot().HUB_NORMAL->activeSelf());
     EXPECT_FALSE(w.slot().BLOCK_MAQ);
