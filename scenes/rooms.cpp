@@ -173,8 +173,6 @@ void buildStageObjects(eng::World& world) {
     registerRooms(world);
     eng::Object* lobby = world.findAny("LOBBY_G");
     if (!lobby) lobby = &world.create("LOBBY_G");
-    // Cameras see the level-lock signs over other objects; taps pass through them.
-    if (auto* c3d = world.findComponent<eng::Camera>("3D_CAMERA")) c3d->eventMask = ~(1 << lobby::LAYERS::LOCK_SIGN);
 
     // The stage component sits at the root: its routines must outlive the lobby objects' switches.
     Drag& stage = world.create("LOBBY_MOVE").add<Drag>();

@@ -36,7 +36,7 @@ eng::Object& roomCentre(eng::World& world, eng::Object& room);
 // "LOBBY_MOVE" (the stage), under "LOBBY_G" the stage "ESCENARIO" with the room parent "PARENT_MODULOS", the
 // floor, the elevator buttons, the doors, the spotlight hint; the screen fit "RESOLUTION" at the root; the
 // cabinet, lock-sign and room templates.
-// After the lobby controller's objects (it needs "LOBBY_G", "C_HUB", "C_3D" and "BLOQUEADOR").
+// After the lobby controller's objects (it needs "LOBBY_G", "HUB_CAMERA" and "BLOQUEADOR").
 void buildStageObjects(eng::World& world);
 
 } // namespace scenes
