@@ -61,10 +61,16 @@ void Drag::awake() {
     sonido_.reset(world().findComponent<SONIDO>("SONIDO"));
     timeApp_.reset(world().findComponent<TIMEAPP>("TIMESCALE"));
     showBlocker();
+    // Also here: the start room may be asked for before the first frame.
+    setLimits();
 }
 
 void Drag::start() {
     drag_m = bloquear_move = false;
+    setLimits();
+}
+
+void Drag::setLimits() {
     TOTAL_ROOM = int(MODULOS.size());
     GIRO_MIN = -230;
     GIRO_MAX = TOTAL_ROOM * 180 - 310;

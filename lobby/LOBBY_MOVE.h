@@ -116,6 +116,7 @@ public:
     const eng::Object* roomAt(int angulo) const;
 
 private:
+    void setLimits();
     void applyAngle();
     void stream();
     void streamStep(int from, int to);

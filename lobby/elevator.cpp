@@ -3,6 +3,7 @@
 // position by a size times the frame-time factor every 0.01 s.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "economy/SONIDO.h"
 #include "engine/log.h"
@@ -35,6 +36,10 @@ constexpr float HINT_OUT_X = -10, HINT_IN_X = -3.43f;
 eng::RoutineHandle Drag::FOCUS_ATAJO(bool ascensor, int pase) {
     if (jumping()) {
         eng::log::info("FOCUS_ATAJO " + std::to_string(pase) + " ignored: a jump runs");
+        return {};
+    }
+    if (pase < 0 || pase >= int(MODULOS.size())) {
+        eng::log::warn("FOCUS_ATAJO: no room " + std::to_string(pase) + " on the stage");
         return {};
     }
     jump_ = startRoutine(jumpRoutine(ascensor, pase));
@@ -224,16 +229,17 @@ eng::Routine Drag::hintAwayRoutine(bool veloc) {
 eng::RoutineHandle Drag::VOLVIENDO_AL_LOBBY() { return startRoutine(revealRoutine()); }
 
 eng::Routine Drag::revealRoutine() {
-    const int level = store().getInt("LEVEL");
-    const int n = (level + 1 + 4) / 5; // ceil((LEVEL + 1) / 5): machine m opens at level 5m - 5
+    // ceil((LEVEL + 1) / 5): machine m opens at level 5m - 5; wide enough for any stored level.
+    const int64_t level = store().getInt("LEVEL");
+    const int64_t n = level < 0 ? 0 : (level + 5) / 5;
     const int shown = store().getInt("MAQUINAS_DISPONIBLES");
     if (shown > 10 || shown >= n || n > 10) co_return;
     hold(StageHold::Reveal);
     if (CONO_MAT) CONO_MAT->color = {0, 0, 0, 0};
     if (CONO_GO) CONO_GO->setActive(true);
     if (TX_CONO_GO) TX_CONO_GO->transform.position = {HINT_OUT_X, 0, -1};
-    store().setInt("MAQUINAS_DISPONIBLES", n);
-    store().setInt("MAQUINAS_DISPONIBLES_CARTEL", n);
+    store().setInt("MAQUINAS_DISPONIBLES", int(n));
+    store().setInt("MAQUINAS_DISPONIBLES_CARTEL", int(n));
     const float start = ANGULO_MIO.y, target = float(33 * n + 147 + (n > 5 ? 15 : 0));
     for (float a = 0; a < 1.1f; a += step(0.01f)) {
         placeAngle(start + (target - start) * eased(CURVAFOCUS, a));

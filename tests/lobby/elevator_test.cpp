@@ -61,6 +61,18 @@ TEST(Elevator, AJumpToTheRoomInViewOnlyCentresItAndASecondJumpWaitsItsTurn) {
     EXPECT_FLOAT_EQ(w.angle(), 180);
 }
 
+TEST(Elevator, AJumpToARoomTheStageDoesNotHaveChangesNothing) {
+    LobbyWorld w;
+    w.open();
+    for (int room : {-1, int(scenes::ROOMS.size()), 99}) {
+        EXPECT_TRUE(w.stage().FOCUS_ATAJO(true, room).done()) << room;
+        w.tw.advance(2);
+        EXPECT_FLOAT_EQ(w.angle(), 180) << room;
+        EXPECT_EQ(w.roomIn(0), "ROOM_SLOTS_1") << room;
+        EXPECT_TRUE(w.stage().MOVER()) << room;
+    }
+}
+
 TEST(Elevator, FacingACabinetTurnsTheShortWayAndSettlesQuicklyWhenAlmostThere) {
     LobbyWorld w(3, 70);
     w.open();
@@ -97,7 +109,7 @@ TEST(Elevator, TheRevealTurnsToTheNewlyUnlockedMachineOnce) {
         int level, available;
         float angle; // 0: no reveal
     };
-    const Row rows[] = {{4, 1, 0}, {5, 1, 213}, {29, 2, 360}, {30, 7, 0}, {50, 1, 0}};
+    const Row rows[] = {{4, 1, 0}, {5, 1, 213}, {29, 2, 360}, {30, 7, 0}, {50, 1, 0}, {2147483647, 1, 0}, {-7, 0, 0}};
     for (const Row& r : rows) {
         LobbyWorld w(3, r.level);
         w.open();
