@@ -1,5 +1,9 @@
-// The simulator's figures are reproducible: the same seed and shard count give the same figures.
+// The simulator's figures are reproducible (the same seed and shard count give the same figures), and every
+// built-in machine returns what it was designed to: a broken evaluation, draw or machine file leaves its band.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 #include "slots/simulator.h"
 
@@ -33,6 +37,41 @@ TEST(Simulator, ShardsSplitTheSpinsWithTheirOwnSeeds) {
     EXPECT_NE(plan[0].seed, plan[1].seed);
     EXPECT_NE(planShards(4, 10, 1, 4)[0].seed, plan[0].seed) << "machines draw apart";
 }
+
+// Sanitizer builds run the same check on fewer spins.
+#ifdef LUMASPIRE_SANITIZED
+constexpr int64_t BAND_SPINS = 50000;
+constexpr double MOST_ERROR = 0.15;
+#else
+constexpr int64_t BAND_SPINS = 500000;
+constexpr double MOST_ERROR = 0.04;
+#endif
+
+// Every machine is designed to return 88% to 100%. A run of a few hundred thousand spins misses its true
+// return by chance (a machine with rare large wins by several percent), so the band is widened by three
+// standard errors of the run's mean, measured across its shards: a broken machine falls far outside.
+class ReturnBand : public ::testing::TestWithParam<int> {};
+
+TEST_P(ReturnBand, OneSeededRunStaysInTheDesignedBand) {
+    const MACHINE_DATA& m = builtInMachines()[size_t(GetParam() - 1)];
+    constexpr int SHARDS = 20;
+    SIM_FIGURES total;
+    std::vector<double> returns;
+    for (const SIM_SHARD& s : planShards(m.ID, BAND_SPINS, 1, SHARDS)) {
+        const SIM_FIGURES f = simulateShard(m, s);
+        returns.push_back(f.credits / double(f.spins));
+        total.add(f);
+    }
+    const double rtp = total.credits / double(total.spins);
+    double spread = 0;
+    for (double r : returns) spread += (r - rtp) * (r - rtp);
+    const double error = std::sqrt(spread / (SHARDS - 1) / SHARDS);
+    EXPECT_GE(rtp, 0.88 - 3 * error) << "machine " << m.ID << " (standard error " << error << ")";
+    EXPECT_LE(rtp, 1.00 + 3 * error) << "machine " << m.ID << " (standard error " << error << ")";
+    EXPECT_LT(error, MOST_ERROR) << "machine " << m.ID << ": too few spins to tell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, ReturnBand, ::testing::Range(1, MACHINE_COUNT + 1));
 
 } // namespace
 } // namespace slots
