@@ -3,6 +3,7 @@
 // spins on each machine write has the catalogue's kind.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,40 @@ TEST(OwedWin, FreeSpinRunWinsAreOwedUntilTheRunPays) {
             EXPECT_EQ(w.balance(), START - BET + 43 + 220 + 660);
             expectRestartBalance(w, START - BET + 43 + 220 + 660);
         }
+    }
+}
+
+// Each road a win takes to the balance (the coin payout, a free-spin run, a respin, a bonus board) clears what
+// it owed: nothing is left for a start to pay again.
+TEST(OwedWin, EveryRoadToTheBalanceLeavesNothingOwed) {
+    using mecanic::middle;
+    using mecanic::rows;
+    const struct {
+        const char* name;
+        int machine;
+        std::vector<slots::CELLS> script;
+        slots::CELLS rest;
+    } roads[] = {
+        {"coin payout", 5, {fiveMasks()}, losing()},
+        {"free-spin run",
+         8,
+         {rows({{0, 1, 2}, {7, 7, 7}, {2, 0, 1}}), rows({{0, 1, 2}, {4, 4, 4}, {2, 0, 1}})},
+         rows({{0, 1, 2}, {1, 4, 0}, {2, 0, 1}})},
+        {"respin", 12, {middle(1, 1, 2), middle(-1, -1, 1)}, middle(0, 2, 3)},
+        {"offer board", 10, {middle(0, 1, 6)}, middle(0, 1, 2)},
+        {"hydra board", 13, {middle(6, 6, 0)}, middle(0, 1, 2)},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        SlotWorld w;
+        w.store().setLong("BALANCE", 1'000'000);
+        w.store().setInt("DENOM", 2);
+        w.load(road.machine);
+        w.script(road.script, road.rest);
+        w.spinAndSettle();
+        EXPECT_GT(w.balance(), 1'000'000 - 500) << "the road paid a win";
+        EXPECT_FALSE(w.store().hasKey(economy::OWED_WIN_COINS)) << w.store().getLong(economy::OWED_WIN_COINS);
+        expectRestartBalance(w, w.balance());
     }
 }
 
