@@ -265,11 +265,16 @@ eng::Routine CARTELES_HUB::GANAR_EVENTO() {
     co_await eng::wait(2);
     eng::Store& s = store();
     findServices();
-    if (VALUES) {
-        VALUES->CHANGE_BALANCE(s.getInt("EVENT_WINCR"));
-        VALUES->CHANGE_VIP(s.getInt("EVENT_WINVIP"));
-    }
-    EVENTO_NEW(economy::missionAfterWin(s.getInt("EVENT_ID")));
+    // The reward and the next mission together: a close between them would leave the finished mission to pay
+    // again at the next start.
+    const eng::BatchResult paid = s.batch([&] {
+        if (VALUES) {
+            VALUES->CHANGE_BALANCE(s.getInt("EVENT_WINCR"));
+            VALUES->CHANGE_VIP(s.getInt("EVENT_WINVIP"));
+        }
+        EVENTO_NEW(economy::missionAfterWin(s.getInt("EVENT_ID")));
+    });
+    if (!paid) eng::log::error("mission reward not paid, the mission stays finished: " + paid.error);
     co_await eng::wait(1);
     if (broughtIn) EVENTO_SHOW(true);
     co_await eng::wait(1);

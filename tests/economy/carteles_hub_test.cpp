@@ -254,6 +254,29 @@ TEST(CartelesHub, ProgressAndRewardAtTheNextTick) {
     EXPECT_EQ(l.balance(), 1'000) << "paid once";
 }
 
+// The reward and the next mission are one write: a store that fails then takes neither, and the finished
+// mission pays once at a later tick.
+TEST(CartelesHub, MissionRewardTheStoreRefusesIsPaidOnceLater) {
+    Lobby l;
+    l.start();
+    l.store().setLong("EVENT_ACTUAL", 5'000);
+    ASSERT_TRUE(l.stepUntil([&] { return l.hub->GANANDO; }));
+    l.advance(2.7);
+    l.tw.store.failWrites(true);
+    l.advance(0.2);
+    EXPECT_EQ(l.balance(), 0);
+    EXPECT_EQ(l.store().getInt("EXP_VIP"), 0);
+    EXPECT_EQ(l.store().getInt("EVENT_ID"), 1);
+    EXPECT_EQ(l.store().getLong("EVENT_ACTUAL"), 5'000);
+    l.tw.store.failWrites(false);
+    ASSERT_TRUE(l.stepUntil([&] { return !l.hub->GANANDO; }, 3));
+    ASSERT_TRUE(l.stepUntil([&] { return l.balance() != 0; }, 8));
+    EXPECT_EQ(l.balance(), 1'000);
+    EXPECT_EQ(l.store().getInt("EVENT_ID"), 2);
+    l.advance(10);
+    EXPECT_EQ(l.balance(), 1'000) << "paid once";
+}
+
 TEST(CartelesHub, ExpiredMissionGivesWayToOneThreeBack) {
     const struct { int32_t id, next; } cases[] = {{1, 1}, {2, 1}, {4, 1}, {10, 7}, {30, 27}};
     for (const auto& c : cases) {
