@@ -15,6 +15,7 @@ namespace scenes {
 namespace {
 
 constexpr const char* ROOM = "ROOM_KENO";
+constexpr float BOARD_SCALE = 5; // the board's own units to the table's
 constexpr const char* BUTTONS[] = {"PLAY", "RESET", "RANDOM", "BETMAS", "BETMENOS"};
 
 eng::Material material(const char* name, eng::Color colour) {
@@ -75,19 +76,23 @@ void buildRoom(eng::Object& root) {
     keno.BALL_BLANCO = material("BALL_BLANCO", {1, 1, 1, 1});
     keno.BALL_VERDE = material("BALL_VERDE", {0.1f, 0.9f, 0.2f, 1});
     keno.CURVA_bola = {{{0, 0}, {0.7f, 1.15f}, {1, 1}}};
-    // Local +z of the centre points at the lobby camera: the table comes towards it.
+    // Local +z of the centre points at the lobby camera, about 22 away and 2 above: the table stands in front
+    // of the room, within the table view's far plane, and the board fills the zoomed view.
     eng::Object& centre = roomCentre(w, root);
     keno.GO_MODOJUEGO_GENERAL = &child(w, "GENERAL", centre);
-    eng::Object& table = child(w, "MESA", centre, {0, 0, 1.75f});
+    eng::Object& stand = child(w, "SOPORTE", centre, {0, 2.2f, 4});
+    eng::Object& table = child(w, "MESA", stand, {0, 0, 1.75f});
     table.transform.scale = {1.1f, 1.1f, 1.1f};
     keno.GO_MODOJUEGO_MESA = &table;
-    buildCells(w, table, keno);
-    buildButtons(w, table);
-    buildBalls(w, table, keno);
-    keno.TX_DENOM = &child(w, "TX_DENOM", table, {-0.3f, -0.62f, 0.01f}).add<eng::TextBox>();
-    keno.TX_WIN = &child(w, "TX_WIN", table, {0.3f, -0.62f, 0.01f}).add<eng::TextBox>();
-    keno.TX_HITS = &child(w, "TX_HITS", table, {0.75f, 0, 0.01f}).add<eng::TextBox>();
-    keno.TX_SELECT = &child(w, "TX_SELECT", table, {-0.75f, 0, 0.01f}).add<eng::TextBox>();
+    eng::Object& board = child(w, "TABLERO", table);
+    board.transform.scale = {BOARD_SCALE, BOARD_SCALE, BOARD_SCALE};
+    buildCells(w, board, keno);
+    buildButtons(w, board);
+    buildBalls(w, board, keno);
+    keno.TX_DENOM = &child(w, "TX_DENOM", board, {-0.3f, -0.62f, 0.01f}).add<eng::TextBox>();
+    keno.TX_WIN = &child(w, "TX_WIN", board, {0.3f, -0.62f, 0.01f}).add<eng::TextBox>();
+    keno.TX_HITS = &child(w, "TX_HITS", board, {0.75f, 0, 0.01f}).add<eng::TextBox>();
+    keno.TX_SELECT = &child(w, "TX_SELECT", board, {-0.75f, 0, 0.01f}).add<eng::TextBox>();
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // The keno table in the lobby's own keno room: its table view holds the stage, the way back releases it.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
@@ -19,15 +21,24 @@ TEST(KenoInTheLobby, TheTableViewHoldsTheStageUntilTheWayBack) {
     ASSERT_NE(keno, nullptr) << "the stage builds the keno room from its template";
     ASSERT_TRUE(w.stage().MOVER());
 
-    keno->SELECTION(80 - 17 + 1); // the cell printed 17
+    // A press on a board button, through the lobby's 3D camera, zooms onto the table.
+    w.tw.press("KENO_BUTTON_RANDOM");
+    w.tw.release();
+    EXPECT_TRUE(keno->MODO_JUEGO);
     EXPECT_TRUE(w.hub().ENKENO);
     EXPECT_FALSE(w.stage().MOVER());
     w.tw.advance(1);
+    const eng::Camera& camera = *w.tw.world.findComponent<eng::Camera>("3D_CAMERA");
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 25);
+    EXPECT_FLOAT_EQ(camera.farPlane, 20);
+    std::string error;
+    EXPECT_TRUE(w.tw.driver.screenPointOf("KENO_BUTTON_PLAY", &error)) << "the zoomed table stays in reach: " << error;
     keno->PASAR_MODO_LOBBY();
     w.tw.advance(1);
     EXPECT_FALSE(keno->MODO_JUEGO);
     EXPECT_FALSE(w.hub().ENKENO);
     EXPECT_TRUE(w.stage().MOVER());
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 30);
 }
 
 } // namespace

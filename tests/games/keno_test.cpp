@@ -15,9 +15,9 @@ namespace {
 class KenoWorld : public games_world::GamesWorld {
 public:
     KenoWorld() {
-        // The room at the origin: its centre faces +z. The camera 4.75 in front of it, turned towards it.
+        // The room at the origin: its centre faces +z. The camera in front of it as in the lobby, turned to it.
         eng::Object& lobbyCamera = tw.world.create("3D_CAMERA");
-        lobbyCamera.transform.position = lobby::cabinetPose(0).position + eng::Vec3{0, 0, 4.75f};
+        lobbyCamera.transform.position = lobby::cabinetPose(0).position + eng::Vec3{0, 2.2f, 22};
         lobbyCamera.transform.rotation = {0, 180, 0};
         eng::Camera& camera = lobbyCamera.add<eng::Camera>();
         camera.fieldOfView = 30;
