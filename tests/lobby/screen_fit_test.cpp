@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "lobby/lobby_effects.h"
 #include "lobby/screen_fit.h"
+#include "scenes/scenes.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -116,4 +117,14 @@ TEST(LobbyEffects, TurnsLoadingPiecesAndSweeps) {
     tw.advance(1.6);
     EXPECT_FLOAT_EQ(turner.transform.rotation.y, 135);
     EXPECT_GT(sweeper.transform.rotation.y, 0) << "sweeping from the last point to the first, then on";
+}
+
+TEST(ScreenFit, TheLobbySceneFitsItsHeaderAndCardsOnA4To3Screen) {
+    testing_world::TestWorld tw;
+    tw.world.input().setScreenSize({1024, 768});
+    scenes::buildLobbyScene(tw.world);
+    tw.frames(1);
+    EXPECT_FLOAT_EQ(tw.world.findAny("HUB_TOP")->transform.scale.x, 0.75f);
+    EXPECT_FLOAT_EQ(tw.world.findAny("CARTELES_FULL")->transform.scale.x, 1.5f);
+    EXPECT_FLOAT_EQ(tw.world.findAny("CARTELES_POP")->transform.scale.x, 1);
 }

@@ -2,6 +2,8 @@
 // coasting, the limits and what blocks a swipe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/lobby/lobby_world.h"
 
 using lobby_world::LobbyWorld;
@@ -157,4 +159,25 @@ TEST(Stage, ReleasingOneHoldLeavesTheOthers) {
     EXPECT_FALSE(w.tw.world.find("BLOQUEADOR"));
     s.release(StageHold::Room);
     EXPECT_TRUE(s.MOVER());
+}
+
+TEST(Stage, CoastingIntoALimitIsHeldThereAndABlockedPressDoesNotStopIt) {
+    LobbyWorld w;
+    w.open();
+    w.fingerDown();
+    w.fingerTo(w.fingerX() - 100, 100);
+    w.fingerUp(-400);                // a hard flick towards the first room, 100 degrees in its last frame
+    w.stage().hold(StageHold::Card); // a card comes up while the stage coasts
+    w.fingerDown();                  // a press on it: the gesture is blocked, the coast goes on
+    w.fingerUp();
+    // The turn shown is clamped every frame before the coast adds its step.
+    const eng::Object* shown = w.tw.world.find("ESCENARIO");
+    float lowest = shown->transform.rotation.y;
+    for (int i = 0; i < 300 && w.stage()._underInertia; ++i) {
+        w.tw.frames(1);
+        lowest = std::min(lowest, shown->transform.rotation.y);
+    }
+    w.tw.frames(1);
+    EXPECT_FLOAT_EQ(w.angle(), -230);
+    EXPECT_FLOAT_EQ(lowest, -230) << "held at the limit, never shown past it";
 }
