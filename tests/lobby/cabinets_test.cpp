@@ -113,3 +113,26 @@ TEST(Cabinets, ALevelLockOverAnyObjectIsSeenButNeverTapped) {
     ASSERT_TRUE(w.tw.world.find("MAQUINA_POKERWILD/BLOQUEADOR_MAQ(Clone)"));
     EXPECT_TRUE(w.tw.driver.screenPointOf("MAQUINA_POKERWILD")) << "the cabinet keeps its own level test";
 }
+
+TEST(Cabinets, ALockedFirstCabinetOfARoomIsRefusedWithTheLockPopUp) {
+    struct Row {
+        int level, room, machine;
+        bool enters;
+    };
+    const Row rows[] = {{0, 3, 6, false}, {24, 4, 11, false}, {25, 3, 6, true}};
+    for (const Row& r : rows) {
+        LobbyWorld w(3, r.level);
+        showRoom(w, r.room);
+        w.tw.tap(cabinet(r.machine));
+        w.tw.advance(2);
+        if (r.enters) {
+            EXPECT_EQ(w.tw.store.getInt("MAQ"), r.machine);
+            continue;
+        }
+        EXPECT_EQ(w.hub().MODO_POP, "MAQBLOCK") << r.machine;
+        EXPECT_EQ(economy::visibleText(w.hub().POP_TX_MSG->text),
+                  "THIS MACHINE UNLOCKS AT LEVEL " + std::to_string(5 * r.machine - 5));
+        EXPECT_EQ(w.tw.store.getInt("MAQ"), 0);
+        EXPECT_FALSE(w.tw.world.find("DATA_MACHINE"));
+    }
+}
