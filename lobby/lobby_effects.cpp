@@ -64,22 +64,22 @@ eng::Routine GIRO::turn() {
 }
 
 void LOADING::onEnable() {
-    // Both pieces upright; they sit under this object, so world and local rotation agree at its own upright.
-    for (eng::Object* piece : {DER.get(), IZQ.get()})
-        if (piece) piece->transform.rotation = {};
+    // Both halves upright; they sit under this object, so world and local rotation agree at its own upright.
+    for (eng::Object* half : {DER.get(), IZQ.get()})
+        if (half) half->transform.rotation = {};
     startRoutine(spin());
 }
 
 eng::Routine LOADING::spin() {
     for (;;) {
-        for (auto [piece, sign] : {std::pair{&DER, -1.0f}, std::pair{&IZQ, 1.0f}}) {
+        for (auto [half, sign] : {std::pair{&DER, -1.0f}, std::pair{&IZQ, 1.0f}}) {
             float a = 0;
             do {
                 a += 0.04f * multiplicador(world());
-                if (eng::Object* o = piece->get()) o->transform.rotation.z = sign * CURVA.evaluate(a);
+                if (eng::Object* o = half->get()) o->transform.rotation.z = sign * CURVA.evaluate(a);
                 co_await eng::wait(0.01);
             } while (a <= 1);
-            if (eng::Object* o = piece->get()) o->transform.rotation.z = 0;
+            if (eng::Object* o = half->get()) o->transform.rotation.z = 0;
             co_await eng::wait(0.01);
         }
     }

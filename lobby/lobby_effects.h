@@ -1,5 +1,5 @@
 // Small components that lobby objects carry: a streamer that keeps a window of three segments of a strip built
-// (MODULAR), a stepping turn (GIRO), a two-piece loading animation (LOADING), an object that always faces a
+// (MODULAR), a stepping turn (GIRO), a loading animation of two halves (LOADING), an object that always faces a
 // target (look_focus), one that sweeps its angles through a list of points (LOOK_FOCUS_VECTOR) and a camera
 // component without behaviour (camera_orto).
 #pragma once

@@ -1,5 +1,5 @@
 // Screen fit on narrow screens, and the small lobby effects: the segment streamer, the stepping turn, the
-// loading pieces, facing a target and sweeping through points.
+// loading halves, facing a target and sweeping through points.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -81,7 +81,7 @@ TEST(LobbyEffects, SegmentStreamerKeepsAWindowOfThree) {
     }
 }
 
-TEST(LobbyEffects, TurnsLoadingPiecesAndSweeps) {
+TEST(LobbyEffects, TurnsLoadingHalvesAndSweeps) {
     testing_world::TestWorld tw;
     eng::Object& turner = tw.world.create("GIRO");
     auto& giro = turner.add<GIRO>();
@@ -91,9 +91,9 @@ TEST(LobbyEffects, TurnsLoadingPiecesAndSweeps) {
     eng::Object& loading = tw.world.create("LOADING");
     eng::Object& right = tw.world.create("DER", &loading);
     eng::Object& left = tw.world.create("IZQ", &loading);
-    auto& pieces = loading.add<LOADING>();
-    pieces.DER = &right;
-    pieces.IZQ = &left;
+    auto& halves = loading.add<LOADING>();
+    halves.DER = &right;
+    halves.IZQ = &left;
 
     eng::Object& sweeper = tw.world.create("SWEEP");
     auto& sweep = sweeper.add<LOOK_FOCUS_VECTOR>();
@@ -108,7 +108,7 @@ TEST(LobbyEffects, TurnsLoadingPiecesAndSweeps) {
     eye.add<look_focus>().target = &target;
 
     tw.frames(10);
-    EXPECT_LT(right.transform.rotation.z, 0) << "the right piece turns first";
+    EXPECT_LT(right.transform.rotation.z, 0) << "the right half turns first";
     EXPECT_FLOAT_EQ(left.transform.rotation.z, 0);
     const eng::Vec3 forward = eye.worldRotation().rotate({0, 0, 1});
     const eng::Vec3 toTarget = eng::normalized(target.worldPosition() - eye.worldPosition());
