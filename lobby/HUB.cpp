@@ -56,7 +56,7 @@ void HUB::awake() {
     findOnce(w, MECANIC_SLOT, "MAQ", "MECANIC_SLOT");
     findOnce(w, CONECT_BD, "SERVER", "CONECT_BD");
     findOnce(w, CARTELERIA, "CARTELERIA", "CARTELERIA");
-    findOnce(w, CREATE_MAQ, "CREATE_MAQ", "CREATE_MAQ");
+    findOnce(w, CREATE_MAQ, "MAQ", "CREATE_MAQ");
     findOnce(w, LOBBY_MOVE, "LOBBY_MOVE", "Drag");
     findOnce(w, VALUES, "VALUES", "VALUES");
     timeApp_ = w.findComponent<TIMEAPP>("TIMESCALE");
@@ -116,7 +116,7 @@ void HUB::backKey() {
     state.pop = MODO_POP;
     state.xlReady = false; // the hourly wheel comes with the games
     state.blocker = BLOQUEADOR && BLOQUEADOR->activeInHierarchy();
-    state.panel = bool(PANEL_ACTUAL);
+    state.panel = cashierOpen();
     state.maq = MAQ;
     state.poker = POKER;
     state.pokerHandBlocks = world().find("DATA_MACHINE/BLOCK") != nullptr;
@@ -275,7 +275,7 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
 
 void HUB::dispatchCashier(lobby::Tap tap) {
     using lobby::Tap;
-    const bool open = bool(PANEL_ACTUAL);
+    const bool open = cashierOpen();
     auto showVip = [&] {
         MOSTRARBACK(true);
         if (open)
@@ -374,9 +374,11 @@ void HUB::openCashier(eng::Handle<eng::Object> panel) {
     stopRoutine(resetting_);
     sonar(10);
     if (CARTELERIA) CARTELERIA->CARGAR_CARTEL("CAJERO");
-    show(panel, true);
-    PANEL_ACTUAL = panel;
+    switchPanel(panel);
 }
+
+// Shown and not being closed: a closing overlay opens anew rather than switching pages inside it.
+bool HUB::cashierOpen() const { return PANEL_ACTUAL && resetting_.done(); }
 
 void HUB::switchPanel(eng::Handle<eng::Object> panel) {
     if (PANEL_ACTUAL.get() != panel.get()) show(PANEL_ACTUAL, false);

@@ -191,6 +191,7 @@ private:
     void openCashier(eng::Handle<eng::Object> panel);
     void switchPanel(eng::Handle<eng::Object> panel);
     void closeCashier();
+    bool cashierOpen() const;
     eng::Object* hit2D(eng::Vec2 screen) const;
     eng::Object* hit3D(eng::Vec2 screen) const;
     eng::Routine RESETANDO();

@@ -80,7 +80,7 @@ void HUB::NOACTIVO(bool mostrar) {
         resetando_pantalla();
         return;
     }
-    if (PANEL_ACTUAL)
+    if (cashierOpen())
         switchPanel(PANEL_ACTIVO);
     else
         openCashier(PANEL_ACTIVO);
@@ -98,7 +98,7 @@ void HUB::conectar_panel2() {
 
 void HUB::conectar_panel() {
     show(GIRO_LOADING, false);
-    if (PANEL_ACTUAL) {
+    if (cashierOpen()) {
         if (CARTELERIA) CARTELERIA->OCULTAR_CARTEL("CAJERO");
         resetando_pantalla();
     } else {
