@@ -3,6 +3,8 @@
 #pragma once
 #include "engine/mirror_store.h"
 
+#include <string>
+
 namespace eng {
 
 class MemoryStore final : public MirrorStore {
@@ -10,6 +12,8 @@ public:
     // While on, every later set, delete, batch start and batch commit fails as a broken file would: logged,
     // counted in failures(), and not applied (a batch is rolled back whole).
     void failWrites(bool fail) { failWrites_ = fail; }
+    // While not empty, sets and deletes of this one key fail the same way: a fault that hits a batch mid-way.
+    void failWritesOf(std::string key) { failKey_ = std::move(key); }
 
 protected:
     std::string persistSet(std::string_view key, const StoreValue& value) override;
@@ -21,7 +25,9 @@ protected:
 
 private:
     std::string injected() const;
+    std::string injected(std::string_view key) const;
     bool failWrites_ = false;
+    std::string failKey_;
 };
 
 } // namespace eng

@@ -120,14 +120,19 @@ TEST(CartelesHub, LevelUpPopUpPaysAfterItsSlideAndWait) {
 // The game closes at some moment of a three-level sequence (from 4, 3,500 coins and 10 VIP points) and starts
 // again on what the close left: the reward is paid exactly once, wherever the close came.
 TEST(CartelesHub, LevelRewardIsPaidOnceWhereverTheGameCloses) {
+    enum class Fault { None, EveryWrite, Clearing }; // from 2.4 s on, just before the payment
     const struct {
         const char* name;
         double closeAfter;
-        bool failingStore; // the payment's writes fail
+        Fault fault;
     } closes[] = {
-        {"before the pop-up moves", 0, false}, {"while it slides in", 0.2, false},
-        {"while it is up", 1.5, false},        {"right after the payment", 2.8, false},
-        {"after the pop-up left", 4, false},   {"payment failed, then closed", 4, true},
+        {"before the pop-up moves", 0, Fault::None},
+        {"while it slides in", 0.2, Fault::None},
+        {"while it is up", 1.5, Fault::None},
+        {"right after the payment", 2.8, Fault::None},
+        {"after the pop-up left", 4, Fault::None},
+        {"payment failed, then closed", 4, Fault::EveryWrite},
+        {"clearing the debt failed, then closed", 4, Fault::Clearing},
     };
     for (const auto& c : closes) {
         SCOPED_TRACE(c.name);
@@ -141,13 +146,17 @@ TEST(CartelesHub, LevelRewardIsPaidOnceWhereverTheGameCloses) {
             l.store().setLong("EXP", 556);
             l.hub->UPD_EXP();
             ASSERT_EQ(l.store().getInt("LEVEL"), 7);
-            if (c.failingStore) {
+            if (c.fault != Fault::None) {
                 l.advance(2.4);
-                l.tw.store.failWrites(true);
+                if (c.fault == Fault::EveryWrite) l.tw.store.failWrites(true);
+                if (c.fault == Fault::Clearing) l.tw.store.failWritesOf(economy::OWED_LEVEL_COINS);
+                l.advance(c.closeAfter - 2.4);
+                EXPECT_EQ(l.balance(), 1000) << "a payment that failed pays nothing";
+                l.tw.store.failWrites(false);
+                l.tw.store.failWritesOf("");
+            } else {
+                l.advance(c.closeAfter);
             }
-            l.advance(c.closeAfter - (c.failingStore ? 2.4 : 0));
-            if (c.failingStore) EXPECT_EQ(l.balance(), 1000) << "a failed payment creates no coins";
-            l.tw.store.failWrites(false);
             disk = testing_profile::closedCopy(l.store());
         }
         for (int start = 1; start <= 2; ++start) {
@@ -254,27 +263,34 @@ TEST(CartelesHub, ProgressAndRewardAtTheNextTick) {
     EXPECT_EQ(l.balance(), 1'000) << "paid once";
 }
 
-// The reward and the next mission are one write: a store that fails then takes neither, and the finished
-// mission pays once at a later tick.
+// The reward and the next mission are one write: a store that fails then (every write, or only the next
+// mission's id) takes none of it, and the finished mission pays once at a later tick.
 TEST(CartelesHub, MissionRewardTheStoreRefusesIsPaidOnceLater) {
-    Lobby l;
-    l.start();
-    l.store().setLong("EVENT_ACTUAL", 5'000);
-    ASSERT_TRUE(l.stepUntil([&] { return l.hub->GANANDO; }));
-    l.advance(2.7);
-    l.tw.store.failWrites(true);
-    l.advance(0.2);
-    EXPECT_EQ(l.balance(), 0);
-    EXPECT_EQ(l.store().getInt("EXP_VIP"), 0);
-    EXPECT_EQ(l.store().getInt("EVENT_ID"), 1);
-    EXPECT_EQ(l.store().getLong("EVENT_ACTUAL"), 5'000);
-    l.tw.store.failWrites(false);
-    ASSERT_TRUE(l.stepUntil([&] { return !l.hub->GANANDO; }, 3));
-    ASSERT_TRUE(l.stepUntil([&] { return l.balance() != 0; }, 8));
-    EXPECT_EQ(l.balance(), 1'000);
-    EXPECT_EQ(l.store().getInt("EVENT_ID"), 2);
-    l.advance(10);
-    EXPECT_EQ(l.balance(), 1'000) << "paid once";
+    const std::function<void(eng::MemoryStore&, bool)> faults[] = {
+        [](eng::MemoryStore& s, bool on) { s.failWrites(on); },
+        [](eng::MemoryStore& s, bool on) { s.failWritesOf(on ? "EVENT_ID" : ""); },
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(&fault == &faults[0] ? "every write fails" : "the next mission's id fails");
+        Lobby l;
+        l.start();
+        l.store().setLong("EVENT_ACTUAL", 5'000);
+        ASSERT_TRUE(l.stepUntil([&] { return l.hub->GANANDO; }));
+        l.advance(2.7);
+        fault(l.tw.store, true);
+        l.advance(0.2);
+        EXPECT_EQ(l.balance(), 0);
+        EXPECT_EQ(l.store().getInt("EXP_VIP"), 0);
+        EXPECT_EQ(l.store().getInt("EVENT_ID"), 1);
+        EXPECT_EQ(l.store().getLong("EVENT_ACTUAL"), 5'000);
+        fault(l.tw.store, false);
+        ASSERT_TRUE(l.stepUntil([&] { return !l.hub->GANANDO; }, 3));
+        ASSERT_TRUE(l.stepUntil([&] { return l.balance() != 0; }, 8));
+        EXPECT_EQ(l.balance(), 1'000);
+        EXPECT_EQ(l.store().getInt("EVENT_ID"), 2);
+        l.advance(10);
+        EXPECT_EQ(l.balance(), 1'000) << "paid once";
+    }
 }
 
 TEST(CartelesHub, ExpiredMissionGivesWayToOneThreeBack) {

@@ -146,19 +146,26 @@ TEST(OwedWin, StoreFailingDuringAPaidSpinCreatesNoCoins) {
         w.spinAndSettle();
         EXPECT_EQ(w.balance(), START - BET + FIVE_MASKS) << "the next tap plays once the store works again";
     }
-    {
-        SCOPED_TRACE("the payment fails");
+    // While the banner is up: every write fails, or only the clearing of the debt (paying without clearing
+    // would pay again at the next start).
+    const std::function<void(eng::MemoryStore&)> faults[] = {
+        [](eng::MemoryStore& s) { s.failWrites(true); },
+        [](eng::MemoryStore& s) { s.failWritesOf(economy::OWED_WIN_COINS); },
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(&fault == &faults[0] ? "the payment fails" : "the clearing of the debt fails");
         SlotWorld w;
         w.load(5);
         w.script({fiveMasks()}, losing());
         w.tapSpin();
         ASSERT_TRUE(w.runUntil([&] { return w.cartel().MOSTRANDO && w.plays(MEGA_WIN) > 0; }));
-        w.tw.store.failWrites(true);
+        fault(w.tw.store);
         EXPECT_TRUE(w.settle());
         EXPECT_EQ(w.balance(), START - BET);
         EXPECT_TRUE(w.log.contains("not paid, left owed"));
         EXPECT_GT(w.store().failures(), 0);
         w.tw.store.failWrites(false);
+        w.tw.store.failWritesOf("");
         expectRestartBalance(w, START - BET + FIVE_MASKS);
     }
 }
