@@ -1,5 +1,5 @@
 // Store speed: reads from the mirror (the game reads keys every frame), a synced write-through of one set,
-// and opening a profile of catalogue size.
+// the writes of a paid spin one by one and as one batch, and opening a profile of catalogue size.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -57,6 +57,36 @@ void BM_SqliteStoreSetLong(benchmark::State& state) {
     state.counters["failures"] = store->failures();
 }
 BENCHMARK(BM_SqliteStoreSetLong)->Unit(benchmark::kMicrosecond);
+
+// The keys a paid spin's charge writes (mission, statistics, experience, piggy bank, balance).
+void chargeWrites(eng::Store& store, int64_t n) {
+    store.setLong("EVENT_ACTUAL", n);
+    store.setInt("L_SPIN", static_cast<int>(n));
+    store.setInt("L_SPIN_5", static_cast<int>(n));
+    store.setLong("EXP", n);
+    store.setLong("CERDITO", n);
+    store.setLong("BALANCE", n);
+}
+
+void BM_SqliteStoreChargeOneByOne(benchmark::State& state) {
+    BenchDir dir;
+    auto store = eng::openSqliteStore(dir.profile()).store;
+    fill(*store);
+    int64_t n = 0;
+    for (auto _ : state) chargeWrites(*store, ++n);
+    state.counters["failures"] = store->failures();
+}
+BENCHMARK(BM_SqliteStoreChargeOneByOne)->Unit(benchmark::kMicrosecond);
+
+void BM_SqliteStoreChargeAsBatch(benchmark::State& state) {
+    BenchDir dir;
+    auto store = eng::openSqliteStore(dir.profile()).store;
+    fill(*store);
+    int64_t n = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(store->batch([&] { chargeWrites(*store, ++n); }).ok());
+    state.counters["failures"] = store->failures();
+}
+BENCHMARK(BM_SqliteStoreChargeAsBatch)->Unit(benchmark::kMicrosecond);
 
 void BM_SqliteStoreOpen(benchmark::State& state) {
     BenchDir dir;
