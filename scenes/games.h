@@ -1,6 +1,6 @@
-// Builders of the games that live in the lobby's rooms and cabinets: the video-poker machines and the keno
-// room. The lobby calls them: the room table makes the keno room from its template, and sitting down at a
-// poker cabinet places that cabinet's machine.
+// Builders of the games that live in the lobby's rooms and cabinets: the video-poker machines, the keno room
+// and the wheel rooms. The lobby calls them: the stage makes the game rooms from their templates, and sitting
+// down at a poker cabinet places that cabinet's machine.
 #pragma once
 #include <string>
 
@@ -27,5 +27,8 @@ POKER_GENERICO* placePoker(eng::World& world, int idpoker, eng::Object* parent =
 // Registers the keno room template "ROOM_KENO" (the stage makes "ROOM_KENO(Clone)") and builds the lobby's
 // keno overlay "LOBBY_KENO" with its button "SLOT_LOBBYKENO".
 void buildKenoObjects(eng::World& world);
+
+// Registers the wheel rooms' templates: "ROOM_RULETA" with the daily prize wheel on its object "RULETA".
+void buildWheelRooms(eng::World& world);
 
 } // namespace scenes

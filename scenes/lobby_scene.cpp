@@ -23,6 +23,7 @@ void buildLobbyScene(eng::World& world) {
         buildSlotViewObjects(world);
         buildPokerTemplates(world);
         buildKenoObjects(world);
+        buildWheelRooms(world);
     });
 }
 
