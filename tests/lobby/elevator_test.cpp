@@ -147,7 +147,7 @@ TEST(Elevator, TakingTheHintAwayWaitsForItsSlideAndFreesTheStage) {
     }
 }
 
-TEST(Elevator, TheTourPansThroughTheRoomsAndEndsReleasedWhileTheWheelsAreNotBuilt) {
+TEST(Elevator, TheTourPansThroughTheRoomsToTheDailyWheelAndWaitsForIt) {
     LobbyWorld w(0);
     w.hub().abrir_puertas();
     EXPECT_FLOAT_EQ(w.angle(), 180);
@@ -155,12 +155,11 @@ TEST(Elevator, TheTourPansThroughTheRoomsAndEndsReleasedWhileTheWheelsAreNotBuil
     EXPECT_TRUE(w.stage().jumping());
     EXPECT_TRUE(shown(w, "BLOQUEADOR"));
     w.tw.advance(8);
-    EXPECT_FALSE(w.stage().jumping());
     EXPECT_FLOAT_EQ(w.angle(), -180);
     EXPECT_EQ(w.roomIn(0), "ROOM_RULETA") << "streamed during the pan";
     EXPECT_EQ(w.roomIn(180), "");
-    EXPECT_FALSE(shown(w, "BLOQUEADOR"));
-    EXPECT_TRUE(w.stage().MOVER());
+    EXPECT_TRUE(w.stage().jumping()) << "the tour waits until the daily wheel is played";
+    EXPECT_FALSE(w.stage().MOVER());
 }
 
 TEST(Elevator, TheToursLastStepEndsAtTheMachinesWithTheHintUntilAMachineIsEntered) {
