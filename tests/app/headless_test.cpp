@@ -95,3 +95,41 @@ TEST(Headless, UntrustedProfileIsRefusedAndLeftUntouched) {
         EXPECT_EQ(testing_support::readFile(profile), bytes);
     }
 }
+
+// The lobby's road from a returning profile: the lobby opens by itself, a swipe brings the next machines' room,
+// a tap seats the player at machine 6, one spin, the back key stands them up again.
+TEST(Headless, AScriptWalksToAMachineSpinsAndComesBack) {
+    testing_support::TempDir dir;
+    const std::string data = dir.file("data");
+    ASSERT_EQ(runGame(dir, "--headless --frames 1 --data-dir '" + data + "'"), 0);
+    {
+        auto opened = eng::openSqliteStore(data + "/profile.db");
+        ASSERT_TRUE(opened.store) << opened.error;
+        eng::Store& s = *opened.store;
+        s.setInt("SESION", 3);
+        s.setInt("TUTO", 3);
+        s.setInt("LEVEL", 25); // machine 6 opens at 25
+        s.setInt("DENOM", 3);
+        s.setLong("BALANCE", 100000);
+        // Neither wheel due: the lobby opens at the first machines' room.
+        s.setString("TIME_DIARY", "12/31/2099 11:00:00 PM");
+        s.setString("TIME_BONUS", "12/31/2099 11:00:00 PM");
+    }
+    testing_support::writeFile(dir.file("road"), "wait 4\n"
+                                                 "swipe 720 1\n"
+                                                 "wait 2\n"
+                                                 "tap 06_MAQUINA(Clone)\n"
+                                                 "wait 5\n"
+                                                 "tap SLOT_BET_SPIN\n"
+                                                 "wait 8\n"
+                                                 "back\n"
+                                                 "wait 4\n");
+    ASSERT_EQ(runGame(dir, "--headless --data-dir '" + data + "' --script '" + dir.file("road") + "'"), 0)
+        << testing_support::readFile(dir.file("stderr"));
+    auto opened = eng::openSqliteStore(data + "/profile.db");
+    ASSERT_TRUE(opened.store) << opened.error;
+    EXPECT_EQ(opened.store->getInt("L_SPIN_6"), 1);
+    EXPECT_EQ(opened.store->getInt("L_SPIN"), 1);
+    EXPECT_EQ(opened.store->getInt("MAQ"), 0) << "back in the lobby";
+    EXPECT_LT(opened.store->getLong("BALANCE") - opened.store->getLong("COIN_WON"), 100000) << "the bet was paid";
+}
