@@ -87,7 +87,7 @@ TEST(Headless, UntrustedProfileIsRefusedAndLeftUntouched) {
     const std::string data = dir.file("data");
     ASSERT_EQ(runGame(dir, "--headless --frames 1 --data-dir '" + data + "'"), 0);
     const std::string profile = data + "/" + eng::kProfileFileName;
-    for (const std::string bytes : {std::string("G"), std::string(3000, 'G'), std::string("BALANCE=99999999\n")}) {
+    for (const std::string& bytes : {std::string("G"), std::string(3000, 'G'), std::string("BALANCE=99999999\n")}) {
         testing_support::writeFile(profile, bytes);
         EXPECT_EQ(runGame(dir, "--headless --frames 30 --data-dir '" + data + "'"), 1) << bytes.size() << " bytes";
         const std::string stderrText = testing_support::readFile(dir.file("stderr"));
