@@ -68,6 +68,30 @@ std::array<std::string, 3> dailyCountUp(int32_t prize, float multiplier, float s
     return {first, first + bonus + "%", first + bonus + "%\n" + economy::formatN0(paid)};
 }
 
+int xlSymbolAt(int position) { return std::clamp((position + 5) / 100, 1, 10); }
+
+int32_t xlCoins(int symbol) {
+    static constexpr std::array<int32_t, 10> COINS = {150, 100, 75, 50, 25, 500, 400, 300, 250, 200};
+    return at(COINS, symbol - 1);
+}
+
+XlFourth xlFourth(int symbol) {
+    using K = XlFourth::Kind;
+    static constexpr std::array<XlFourth, 10> FOURTH = {{{K::Respin, 0, " <ICON_2>4</ICON_2>"},
+                                                         {K::Add, 100, " + 100"},
+                                                         {K::Add, 75, " + 75"},
+                                                         {K::Add, 50, " + 50"},
+                                                         {K::Double, 0, " <ICON_2>0</ICON_2>"},
+                                                         {K::Add, 500, " + 500"},
+                                                         {K::Add, 400, " + 400"},
+                                                         {K::Add, 300, " + 300"},
+                                                         {K::Triple, 0, " <ICON_2>1</ICON_2>"},
+                                                         {K::Add, 200, " + 200"}}};
+    return at(FOURTH, symbol - 1);
+}
+
+int64_t xlWithVip(int64_t sum, float vipPct) { return economy::roundToLong((vipPct + 100) * float(sum) / 100); }
+
 bool reachedWindow(float from, float to, float target, bool downward) {
     from = mod360(from);
     to = mod360(to);

@@ -32,6 +32,21 @@ std::array<std::string, 3> dailyCountUp(int32_t prize, float multiplier, float s
 // The shortest text of a float: 25, 2.5, 0.1.
 std::string shortest(float value);
 
+// The hourly wheel's reels: a position 1..1000 shows symbol (p + 5) div 100, 1..10. Reels 1..3 add coins;
+// reel 4 adds coins, doubles or triples the sum, or grants a respin.
+inline constexpr int XL_REELS = 4;
+int xlSymbolAt(int position);
+int32_t xlCoins(int symbol);
+struct XlFourth {
+    enum class Kind { Respin, Add, Double, Triple };
+    Kind kind;
+    int32_t coins; // for Add
+    std::string_view text;
+};
+XlFourth xlFourth(int symbol);
+// The sum raised by the VIP percent, to the nearest coin (single precision, halves to even).
+int64_t xlWithVip(int64_t sum, float vipPct);
+
 // Whether a wheel turning from `from` to `to` degrees (one frame's turn, less than a revolution; angles in
 // 0..360) has reached the window of 2 degrees either side of `target`: it started inside it or passed into
 // it, across 360/0 too. `downward`: the angle decreases as the wheel turns.

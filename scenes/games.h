@@ -28,7 +28,8 @@ POKER_GENERICO* placePoker(eng::World& world, int idpoker, eng::Object* parent =
 // keno overlay "LOBBY_KENO" with its button "SLOT_LOBBYKENO".
 void buildKenoObjects(eng::World& world);
 
-// Registers the wheel rooms' templates: "ROOM_RULETA" with the daily prize wheel on its object "RULETA".
+// Registers the wheel rooms' templates: "ROOM_RULETA" with the daily prize wheel on its object "RULETA", and
+// "ROOM_XL" with the hourly wheel on the room object.
 void buildWheelRooms(eng::World& world);
 
 } // namespace scenes

@@ -1,10 +1,12 @@
 // The wheel rooms: "ROOM_RULETA" with the daily prize wheel "RULETA" (two wheels, the spin button, the ready
-// light, ten streak lamps, the message and VIP texts, the light materials and the multiplier labels).
+// light, ten streak lamps, the message and VIP texts, the light materials and the multiplier labels), and
+// "ROOM_XL" with the hourly wheel (four reel strips, the lever "XL_SPIN", the lights and texts).
 #include <string>
 
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "games/BONUS_XL.h"
 #include "games/RULETA_CS.h"
 #include "scenes/games.h"
 #include "scenes/rooms.h"
@@ -59,11 +61,35 @@ void buildDailyWheel(eng::World& w, eng::Object& centre) {
     r.TX_VIP2 = &child(w, "TX_VIP2", o, {1.2f, -3.4f, 0.2f}).add<eng::TextBox>();
 }
 
+// The hourly wheel sits on the room object itself; its reels, lever and texts under the centre.
+void buildHourlyWheel(eng::World& w, eng::Object& room) {
+    BONUS_XL& xl = room.add<BONUS_XL>();
+    eng::Object& centre = roomCentre(w, room);
+    eng::Object& o = child(w, "MAQUINA_XL", centre, WHEEL_AT);
+    for (int r = 0; r < games::XL_REELS; ++r) {
+        eng::Object& reel = child(w, ("REEL_XL_" + std::to_string(r)).c_str(), o, {-2.4f + 1.6f * float(r), 0, 0.2f});
+        eng::MeshRenderer& strip = reel.add<eng::MeshRenderer>();
+        strip.material().name = "XL_STRIP_" + std::to_string(r);
+        xl.REELS_XL[std::size_t(r)] = &strip;
+    }
+    eng::Object& spin = child(w, "XL_SPIN", o, {4, 0, 0.3f});
+    spin.add<eng::BoxCollider>().size = {1, 3, 0.6f};
+    xl.palanca = &child(w, "PALANCA", spin);
+    xl.curva_palanca = {{{0, 0}, {0.5f, 60}, {1, 0}}};
+    xl.READY = &hidden(w, "READY", o);
+    xl.GOODLUCK = &hidden(w, "GOODLUCK", o);
+    xl.TX_SUMA = &child(w, "TX_SUMA", o, {0, -1.6f, 0.3f}).add<eng::TextBox>();
+    xl.TX_VIP = &child(w, "TX_VIP", o, {0, -2.4f, 0.3f}).add<eng::TextBox>();
+    xl.TX_TOP = &child(w, "TX_TOP", o, {0, 2, 0.3f}).add<eng::TextBox>();
+    xl.PASOS = 4;
+}
+
 } // namespace
 
 void buildWheelRooms(eng::World& world) {
     world.registerTemplate("ROOM_RULETA",
                            [&world](eng::Object& room) { buildDailyWheel(world, roomCentre(world, room)); });
+    world.registerTemplate("ROOM_XL", [&world](eng::Object& room) { buildHourlyWheel(world, room); });
 }
 
 } // namespace scenes
