@@ -8,8 +8,6 @@
 
 #include "economy/CARTEL_INGAME.h"
 #include "economy/SONIDO.h"
-#include "economy/TIMEAPP.h"
-#include "economy/VALUES.h"
 #include "economy/index_keys.h"
 #include "economy/numbers.h"
 #include "economy/text_ops.h"
@@ -31,34 +29,14 @@ int randomStop(eng::Random& random) { return 100 * (1 + std::clamp(random.range(
 // ---- creation and services ------------------------------------------------------------------------------
 
 void BONUS_XL::awake() {
-    findServices();
+    findWheelServices();
     for (int r = 0; r < games::XL_REELS; ++r) {
         POS_REEL[std::size_t(r)] = randomStop(world().random());
         showReel(r);
     }
 }
 
-void BONUS_XL::findServices() {
-    const eng::World& w = world();
-    SONIDO = w.lookup<::SONIDO>("SONIDO", "SONIDO");
-    CARTEL_INGAME = w.lookup<::CARTEL_INGAME>("CARTEL_INGAME", "CARTEL_INGAME");
-    TIMEAPP = w.lookup<::TIMEAPP>("TIMESCALE", "TIMEAPP");
-    HUB_G = w.lookup<::HUB>("SCRIPT", "HUB");
-    VALUES = w.lookup<::VALUES>("VALUES", "VALUES");
-}
-
-economy::DateTime BONUS_XL::now() const {
-    const auto& clock = world().services().deviceClock;
-    return games::wheelNow(store().getString("HOY_TIME"), clock ? clock() : eng::CivilTime{});
-}
-
 int64_t BONUS_XL::QUEDA() const { return games::timeLeft(store().getString("TIME_BONUS"), now()); }
-
-void BONUS_XL::sonar(int effect) {
-    if (SONIDO) SONIDO->SONAR(effect);
-}
-
-float BONUS_XL::factor() const { return TIMEAPP ? TIMEAPP->multiplicador : 1.0f; }
 
 void BONUS_XL::showReel(int reel) {
     if (eng::MeshRenderer* r = REELS_XL[std::size_t(reel)].get())
@@ -243,23 +221,7 @@ eng::Routine BONUS_XL::SHOW_STEPS(Steps steps) {
     }
 }
 
-// The pay, the tour step and the next due time in one write: leaving during the banner does not repeat
-// the spin. Without the coin balance nothing is written (still due).
-bool BONUS_XL::pay(int64_t coins) {
-    if (!VALUES) {
-        eng::log::warn("hourly wheel: no coin balance to pay " + std::to_string(coins) + " into; the spin stays due");
-        return false;
-    }
-    eng::Store& s = store();
-    const std::string next = economy::formatGeneral(economy::addSeconds(now(), HOUR));
-    const eng::BatchResult done = s.batch([&] {
-        VALUES->CHANGE_BALANCE(coins);
-        if (s.getInt("TUTO") == 1) s.setInt("TUTO", 2);
-        s.setString("TIME_BONUS", next);
-    });
-    if (!done) eng::log::error("hourly wheel: the pay of " + std::to_string(coins) + " was not stored: " + done.error);
-    return done.ok();
-}
+bool BONUS_XL::pay(int64_t coins) { return payAndSchedule("hourly wheel", coins, 1, "TIME_BONUS", HOUR); }
 
 // ---- lever and tour -------------------------------------------------------------------------------------
 
@@ -277,13 +239,5 @@ eng::RoutineHandle BONUS_XL::ESPERAR_FIN() { return startRoutine(WAIT_FIN()); }
 eng::Routine BONUS_XL::WAIT_FIN() {
     if (HUB_G) HUB_G->BLOCK_SPINXL();
     if (HUB_G) HUB_G->CONO_XL(true);
-    auto played = [this] { return jugada; };
-    while (!played()) co_await eng::wait(0.2);
-    co_await eng::wait(0.2);
-}
-
-void BONUS_XL::ONE_NOTIFICATION(const char* modo) {
-    if (notificationLogged_) return;
-    notificationLogged_ = true;
-    eng::log::info(std::string("HUB on \"SCRIPT\" has no ONE_NOTIFICATION yet: the ") + modo + " reminder is skipped");
+    co_await waitPlayed();
 }

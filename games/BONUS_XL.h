@@ -14,23 +14,10 @@
 #include "engine/display.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "games/bonus_wheel.h"
 #include "games/wheels.h"
-#include "lobby/LOBBY_MOVE.h"
 
-struct SONIDO;
-struct CARTEL_INGAME;
-struct TIMEAPP;
-struct HUB;
-struct VALUES;
-
-struct BONUS_XL : eng::Component, lobby::TourWheel {
-    // Found by object name when the room is made.
-    eng::Handle<::SONIDO> SONIDO;
-    eng::Handle<::CARTEL_INGAME> CARTEL_INGAME;
-    eng::Handle<::TIMEAPP> TIMEAPP;
-    eng::Handle<::HUB> HUB_G;
-    eng::Handle<::VALUES> VALUES;
-
+struct BONUS_XL : BonusWheel {
     // Set in the room template.
     eng::Curve curva_palanca;
     eng::Handle<eng::TextBox> TX_SUMA, TX_VIP, TX_TOP;
@@ -49,7 +36,6 @@ struct BONUS_XL : eng::Component, lobby::TourWheel {
     int vueltas = 0;
     int MULTIPLICAR = 1;
     float FRACCION = 1;
-    bool jugada = false;
 
     void awake() override;
     void update() override;
@@ -63,10 +49,6 @@ struct BONUS_XL : eng::Component, lobby::TourWheel {
     void QUIERESVERANUNCIO() {}
 
 private:
-    void findServices();
-    economy::DateTime now() const;
-    void sonar(int effect);
-    float factor() const;
     void showReel(int reel);
     void suma(const std::string& text);
     void TICK();
@@ -81,7 +63,4 @@ private:
     eng::Routine SHOW_STEPS(Steps steps);
     eng::Routine ANIMARPALANCA();
     eng::Routine WAIT_FIN();
-    void ONE_NOTIFICATION(const char* modo);
-
-    bool notificationLogged_ = false;
 };

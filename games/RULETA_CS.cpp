@@ -8,9 +8,6 @@
 #include <cmath>
 
 #include "economy/CARTEL_INGAME.h"
-#include "economy/SONIDO.h"
-#include "economy/TIMEAPP.h"
-#include "economy/VALUES.h"
 #include "economy/index_keys.h"
 #include "economy/numbers.h"
 #include "economy/text_ops.h"
@@ -38,21 +35,12 @@ float mod360(float a) {
 // ---- creation and services ------------------------------------------------------------------------------
 
 void RULETA_CS::awake() {
-    findServices();
+    findWheelServices();
+    C_3D = world().lookup<eng::Camera>("3D_CAMERA", "Camera");
     labelMultipliers();
     startRoutine(animar_material());
     startRoutine(CONTADOR());
     startRoutine(PARPADEO());
-}
-
-void RULETA_CS::findServices() {
-    const eng::World& w = world();
-    SONIDO = w.lookup<::SONIDO>("SONIDO", "SONIDO");
-    CARTEL_INGAME = w.lookup<::CARTEL_INGAME>("CARTEL_INGAME", "CARTEL_INGAME");
-    TIMEAPP = w.lookup<::TIMEAPP>("TIMESCALE", "TIMEAPP");
-    HUB_G = w.lookup<::HUB>("SCRIPT", "HUB");
-    VALUES = w.lookup<::VALUES>("VALUES", "VALUES");
-    C_3D = w.lookup<eng::Camera>("3D_CAMERA", "Camera");
 }
 
 // The multipliers of this room's life: a level gained meanwhile shows at the next visit.
@@ -69,23 +57,11 @@ void RULETA_CS::labelMultipliers() {
     }
 }
 
-economy::DateTime RULETA_CS::now() const {
-    const auto& clock = world().services().deviceClock;
-    return games::wheelNow(store().getString("HOY_TIME"), clock ? clock() : eng::CivilTime{});
-}
-
 int64_t RULETA_CS::QUEDA() const { return games::timeLeft(store().getString("TIME_DIARY"), now()); }
 
 void RULETA_CS::say(const std::string& text) {
     if (TX_TEST) economy::MI_SetText(*TX_TEST, "SCOREBET", text);
 }
-
-void RULETA_CS::sonar(int effect) {
-    if (SONIDO) SONIDO->SONAR(effect);
-}
-
-float RULETA_CS::multidelta() const { return TIMEAPP && TIMEAPP->multidelta > 0 ? TIMEAPP->multidelta : 1.0f; }
-float RULETA_CS::factor() const { return TIMEAPP ? TIMEAPP->multiplicador : 1.0f; }
 
 // ---- countdown ------------------------------------------------------------------------------------------
 
@@ -265,23 +241,9 @@ eng::Routine RULETA_CS::PARARMULTI() {
 
 // ---- payment and count-up -------------------------------------------------------------------------------
 
-// The pay, the next due time, the streak and the tour step in one write: leaving during the banner neither
-// repeats the free spin nor loses the streak. Without the coin balance nothing is written (still due).
 bool RULETA_CS::pay(int64_t amount, int racha) {
-    if (!VALUES) {
-        eng::log::warn("daily wheel: no coin balance to pay " + std::to_string(amount) + " into; the spin stays due");
-        return false;
-    }
-    eng::Store& s = store();
-    const std::string next = economy::formatGeneral(economy::addSeconds(now(), DAY));
-    const eng::BatchResult done = s.batch([&] {
-        VALUES->CHANGE_BALANCE(amount);
-        if (s.getInt("TUTO") == 0) s.setInt("TUTO", 1);
-        s.setString("TIME_DIARY", next);
-        s.setInt("RACHA_DIARY", std::min(racha + 1, 9));
-    });
-    if (!done) eng::log::error("daily wheel: the pay of " + std::to_string(amount) + " was not stored: " + done.error);
-    return done.ok();
+    return payAndSchedule("daily wheel", amount, 0, "TIME_DIARY", DAY,
+                          [&] { store().setInt("RACHA_DIARY", std::min(racha + 1, 9)); });
 }
 
 eng::Routine RULETA_CS::PANTALLA_MARCADOR(int32_t prize, float multi, float racha, float vip, int64_t paid) {
@@ -382,14 +344,6 @@ eng::RoutineHandle RULETA_CS::ESPERAR_FIN() { return startRoutine(WAIT_FIN()); }
 eng::Routine RULETA_CS::WAIT_FIN() {
     if (HUB_G) HUB_G->BLOCK_RULETA();
     if (HUB_G) HUB_G->CONO_RULETA(true);
-    auto played = [this] { return jugada; };
-    while (!played()) co_await eng::wait(0.2);
+    co_await waitPlayed();
     if (HUB_G) HUB_G->CONO_RULETA(false);
-    co_await eng::wait(0.2);
-}
-
-void RULETA_CS::ONE_NOTIFICATION(const char* modo) {
-    if (notificationLogged_) return;
-    notificationLogged_ = true;
-    eng::log::info(std::string("HUB on \"SCRIPT\" has no ONE_NOTIFICATION yet: the ") + modo + " reminder is skipped");
 }

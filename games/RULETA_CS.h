@@ -13,25 +13,13 @@
 #include "engine/display.h"
 #include "engine/handle.h"
 #include "engine/routine.h"
+#include "games/bonus_wheel.h"
 #include "games/wheels.h"
-#include "lobby/LOBBY_MOVE.h"
 
-struct SONIDO;
-struct CARTEL_INGAME;
-struct TIMEAPP;
-struct HUB;
-struct VALUES;
-
-struct RULETA_CS : eng::Component, lobby::TourWheel {
+struct RULETA_CS : BonusWheel {
     static constexpr int LAMPS = 10;
 
-    // Found by object name when the room is made.
-    eng::Handle<::SONIDO> SONIDO;
-    eng::Handle<::CARTEL_INGAME> CARTEL_INGAME;
-    eng::Handle<::TIMEAPP> TIMEAPP;
-    eng::Handle<::HUB> HUB_G;
-    eng::Handle<::VALUES> VALUES;
-    eng::Handle<eng::Camera> C_3D;
+    eng::Handle<eng::Camera> C_3D; // "3D_CAMERA"'s
 
     // Set in the room template.
     eng::Curve GIRO_PITCH, acceleracion, paron;
@@ -56,7 +44,6 @@ struct RULETA_CS : eng::Component, lobby::TourWheel {
     bool ENSPIN_LUZ = false;
     int RACHA = -1, VIP = -1; // last shown
     std::array<int, games::MULTI_SEGMENTS> MULTI_SUMAN{};
-    bool jugada = false;
 
     void awake() override;
     void update() override;
@@ -72,13 +59,8 @@ struct RULETA_CS : eng::Component, lobby::TourWheel {
     float multiplier(int segment) const { return multipliers_[std::size_t(segment)]; }
 
 private:
-    void findServices();
     void labelMultipliers();
-    economy::DateTime now() const;
     void say(const std::string& text);
-    void sonar(int effect);
-    float multidelta() const;
-    float factor() const;
     void turn(eng::Object* wheel, float angle);
     float angleOf(const eng::Object* wheel) const;
     void TICK();
@@ -94,11 +76,8 @@ private:
     eng::Routine animar_material();
     eng::Routine PARPADEO();
     eng::Routine WAIT_FIN();
-    // HUB calls the lobby has not built yet: each logs once that it was skipped.
-    void ONE_NOTIFICATION(const char* modo);
 
     std::array<float, games::MULTI_SEGMENTS> multipliers_{};
     // Each wheel's last turn, for the stop test: from, to.
     std::array<float, 2> turnPremio_{}, turnMulti_{};
-    bool notificationLogged_ = false;
 };

@@ -1,6 +1,5 @@
 // The first-session tour with the real wheels: it waits at the daily wheel until it is played, then at the
-// hourly wheel, and ends at the machines, the wheels' hold on the stage
-// released.
+// hourly wheel, and ends at the machines with the wheels' hold on the stage released.
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
