@@ -3,7 +3,6 @@
 
 #include <cassert>
 
-#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/world.h"
 
@@ -37,13 +36,9 @@ void Component::refreshEnabled() {
     }
 }
 
-RoutineHandle Component::startRoutine(Routine routine) {
-    if (doomed_ || !object_->activeInHierarchy()) {
-        log::warn("routine not started: object \"" + object_->name() + "\" is inactive or destroyed");
-        return {};
-    }
-    return world().scheduler().start(std::move(routine), this);
-}
+bool Component::mayRunRoutines() const { return !doomed_ && object_->activeInHierarchy(); }
+
+RoutineHandle Component::startRoutine(Routine routine) { return world().scheduler().start(std::move(routine), this); }
 
 void Component::stopRoutine(const RoutineHandle& handle) { world().scheduler().cancel(handle); }
 

@@ -51,6 +51,7 @@ private:
     friend class World;
     friend class Scheduler;
     void adopt(const std::shared_ptr<RoutineState>& state);
+    bool mayRunRoutines() const;
     void refreshEnabled(); // calls onEnable/onDisable when isActiveAndEnabled changed
 
     Object* object_ = nullptr;
@@ -59,6 +60,7 @@ private:
     bool started_ = false;
     bool on_ = false; // onEnable called and onDisable not since
     bool doomed_ = false;
+    bool finalized_ = false; // onDisable/onDestroy of the deferred destroy done
     std::vector<std::weak_ptr<RoutineState>> routines_;
 };
 

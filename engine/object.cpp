@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "engine/world.h"
 
 namespace eng {
@@ -48,11 +49,19 @@ void Object::detachFromParent() {
 
 void Object::setParent(Object* parent) {
     if (parent == parent_ || parent == this) return;
+    if (doomed_) {
+        log::warn("object \"" + name_ + "\" is destroyed: not moved");
+        return;
+    }
     const bool before = activeInHierarchy();
     detachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
-    if (before != activeInHierarchy()) propagateActive();
+    // Left live under it, it would point at freed memory after this frame.
+    if (parent && parent->doomed_)
+        world_->destroyUnder(this);
+    else if (before != activeInHierarchy())
+        propagateActive();
 }
 
 Object* Object::child(std::string_view path) const {
@@ -77,7 +86,10 @@ void Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    world_->registerComponent(raw);
+    if (doomed_)
+        world_->doom(raw); // freed with this object, never woken or updated
+    else
+        world_->registerComponent(raw);
 }
 
 Mat4 Object::worldMatrix() const {

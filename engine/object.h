@@ -37,11 +37,13 @@ public:
 
     Object* parent() const { return parent_; }
     const std::vector<Object*>& children() const { return children_; }
-    // Moves this object under `parent` (nullptr: to the root), keeping its local transform.
+    // Moves this object under `parent` (nullptr: to the root), keeping its local transform. Moved under an
+    // object destroyed earlier in the frame, it is destroyed with it; a destroyed object does not move (logged).
     void setParent(Object* parent);
     // A descendant by relative path ("BLOCK" or "A/B"), active or not; nullptr if none.
     Object* child(std::string_view path) const;
 
+    // A new component; on a destroyed object it is destroyed with it (never woken).
     template <class T, class... Args>
     T& add(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
@@ -96,6 +98,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool doomed_ = false;
+    bool finalized_ = false; // its components have had their last calls: memory may go
 };
 
 } // namespace eng

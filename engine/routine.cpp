@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <string>
 
 #include "engine/component.h"
 #include "engine/log.h"
+#include "engine/object.h"
 
 namespace eng {
 namespace {
@@ -44,15 +47,21 @@ Routine::Join Routine::promise_type::await_transform(const RoutineHandle& h) {
     return {std::move(target), state};
 }
 Routine::Join Routine::promise_type::await_transform(Routine&& child) {
-    RoutineHandle h = state->scheduler->start(std::move(child), state->owner);
-    return await_transform(h);
+    // A cancelled caller is only finishing its step: what it would start now would outlive it.
+    if (state->ended) return {nullptr, state, true};
+    auto target = state->scheduler->launch(std::move(child), state->owner);
+    if (!target) return {nullptr, state, true};
+    if (target->ended) target.reset();
+    return {std::move(target), state};
 }
 
 void Routine::Suspend::await_suspend(std::coroutine_handle<>) const { scheduler->enqueue(state, kind, seconds, ready); }
 
-bool Routine::Join::await_ready() const noexcept { return !target; }
+bool Routine::Join::await_ready() const noexcept { return !target && !refused; }
+// A refused child leaves the caller suspended; it was cancelled, so its frame is dropped after this step.
 void Routine::Join::await_suspend(std::coroutine_handle<>) const {
-    target->joiners.push_back(state->shared_from_this());
+    assert((!refused || state->ended) && "a child is refused only to a cancelled routine");
+    if (target) target->joiners.push_back(state->shared_from_this());
 }
 
 void Scheduler::setNow(uint64_t frame, double scaledTime, double realTime) {
@@ -62,6 +71,14 @@ void Scheduler::setNow(uint64_t frame, double scaledTime, double realTime) {
 }
 
 RoutineHandle Scheduler::start(Routine routine, Component* owner) {
+    return RoutineHandle(launch(std::move(routine), owner));
+}
+
+std::shared_ptr<RoutineState> Scheduler::launch(Routine routine, Component* owner) {
+    if (owner && !owner->mayRunRoutines()) {
+        log::warn("routine not started: object \"" + owner->object().name() + "\" is inactive or destroyed");
+        return nullptr; // `routine` drops its unstarted frame
+    }
     auto state = std::make_shared<RoutineState>();
     state->handle = routine.release();
     state->scheduler = this;
@@ -69,12 +86,16 @@ RoutineHandle Scheduler::start(Routine routine, Component* owner) {
     state->handle.promise().state = state.get();
     ++live_;
     if (owner) owner->adopt(state);
-    RoutineHandle handle(state);
     resume(state);
-    return handle;
+    return state;
 }
 
 void Scheduler::enqueue(RoutineState* state, int kind, double seconds, std::function<bool()> ready) {
+    if ((kind == Scaled || kind == Real) && !std::isfinite(seconds)) {
+        // One such wait would otherwise hold back every later wait of its kind.
+        log::error("wait of " + std::to_string(seconds) + " seconds is not finite: counted as zero");
+        seconds = 0;
+    }
     Entry e{0, ++seq_, frame_now_, state->token, state->shared_from_this(), std::move(ready)};
     switch (kind) {
     case Scaled:

@@ -6,10 +6,15 @@
 // Awaitables: wait(s) scaled game seconds, waitReal(s) unscaled seconds, nextFrame(), endOfFrame(),
 // until(pred) checked once a frame, another routine's handle (resume when it ends, at once if it has), or a
 // Routine value (runs as a child of the same owner, the caller resumes when it ends).
-// A wait never resumes in the frame it began, so wait(0.001) means "next frame", and a routine takes at most
-// one step per frame from waits. Routines due in one frame resume in the order they began waiting.
-// A routine is cancelled when its owner's object is deactivated or destroyed: its frame is destroyed at
-// once (or, when it is the one running, right after its current step), so RAII guards in it release.
+// A timed, frame or predicate wait never resumes in the frame it began, so wait(0.001) means "next frame",
+// and a routine takes at most one step per frame from them. Routines due in one frame resume in the order they
+// began waiting. endOfFrame() resumes at the end of the frame it began in (the next one when begun during the
+// end-of-frame pass). A join resumes inside the step in which its routine ends; when that routine is
+// cancelled instead, the next frame. A non-finite wait is an error: logged, it counts as zero.
+// A routine runs only on a live, active owner, however it is started: on an inactive or destroyed one
+// nothing runs (logged). A routine is cancelled when its owner's object is deactivated or destroyed: its
+// frame is destroyed at once (or, when it is the one running, right after its current step), so RAII guards
+// in it release. A cancelled routine that then awaits a child starts nothing and never passes the co_await.
 // Trap (GCC 12): a lambda with non-trivial captures (handles, shared pointers) written inside the co_await
 // expression, `co_await eng::until([h] {...})`, is destroyed twice. Name the lambda first, then await it.
 #pragma once
@@ -77,6 +82,7 @@ public:
     struct Join {
         std::shared_ptr<RoutineState> target; // null when it has already ended
         RoutineState* state;
+        bool refused = false; // a child that was not started: the caller never resumes
         bool await_ready() const noexcept;
         void await_suspend(std::coroutine_handle<>) const;
         void await_resume() const noexcept {}
@@ -132,7 +138,8 @@ class Scheduler {
 public:
     enum Kind { Scaled = 0, Real = 1, Frame = 2, EndFrame = 3, Until = 4 };
 
-    // Starts `routine` for `owner`: runs its first step now. Returns a handle to it.
+    // Starts `routine` for `owner`: runs its first step now. Returns a handle to it; on an inactive or
+    // destroyed owner nothing runs (logged) and the handle reads done.
     RoutineHandle start(Routine routine, Component* owner);
     // Ends the routine now (or after its current step, if it is the one running).
     void cancel(const std::shared_ptr<RoutineState>& state);
@@ -165,6 +172,8 @@ private:
     };
     using Heap = std::priority_queue<Entry, std::vector<Entry>, Later>;
 
+    // As start; null when the owner refused it, else the routine's state (ended if its first step finished it).
+    std::shared_ptr<RoutineState> launch(Routine routine, Component* owner);
     void enqueue(RoutineState* state, int kind, double seconds, std::function<bool()> ready);
     void resume(const std::shared_ptr<RoutineState>& state);
     void finish(const std::shared_ptr<RoutineState>& state);

@@ -79,8 +79,9 @@ private:
     WebResult result_;
 };
 
-// In a routine: `co_await eng::waitFor(request);` resumes in the frame its reply completes (or at once if
-// it has). A routine cancelled while waiting drops the request, which stops its transfer.
+// In a routine: `co_await eng::waitFor(request);` resumes in the frame its reply completes (the client is
+// pumped before the routine pass); a request already done resumes it the next frame, as any until() does.
+// A routine cancelled while waiting drops the request, which stops its transfer.
 inline WaitUntil waitFor(std::shared_ptr<WebRequest> request) {
     return until([request = std::move(request)] { return request->done(); });
 }

@@ -2,7 +2,9 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
+#include <string>
 
 #include "engine/ads.h"
 #include "engine/log.h"
@@ -131,11 +133,17 @@ void World::doom(Component* c) {
     c->retire();
 }
 
+// By index: a released routine guard may add to the lists.
 void World::doom(Object* o) {
     o->doomed_ = true;
     o->retire();
-    for (auto& c : o->components_) doom(c.get());
-    for (Object* ch : o->children_) doom(ch);
+    for (std::size_t i = 0; i < o->components_.size(); ++i) doom(o->components_[i].get());
+    for (std::size_t i = 0; i < o->children_.size(); ++i) doom(o->children_[i]);
+}
+
+void World::destroyUnder(Object* o) {
+    doom(o);
+    doomedObjects_.push_back(o);
 }
 
 void World::destroy(Object* object) {
@@ -152,7 +160,10 @@ void World::destroy(Component* component) {
     doomedComponents_.push_back(component);
 }
 
+// Runs once per component, however often its object is reached.
 void World::finalize(Component* c) {
+    if (c->finalized_) return;
+    c->finalized_ = true;
     if (c->on_) {
         c->on_ = false;
         c->onDisable();
@@ -160,24 +171,34 @@ void World::finalize(Component* c) {
     if (c->awoken_) c->onDestroy();
 }
 
+void World::finalizeTree(Object* o) {
+    o->finalized_ = true;
+    // By index: onDisable/onDestroy may add components and children, which go with this object.
+    for (std::size_t i = 0; i < o->components_.size(); ++i) finalize(o->components_[i].get());
+    for (std::size_t i = 0; i < o->children_.size(); ++i) finalizeTree(o->children_[i]);
+}
+
+// What onDisable/onDestroy destroy is queued for the next pass; an object is freed only once its own
+// components have seen their last calls.
 void World::performDestroys() {
     while (!doomedObjects_.empty() || !doomedComponents_.empty()) {
         auto objects = std::move(doomedObjects_);
         auto comps = std::move(doomedComponents_);
         doomedObjects_.clear();
         doomedComponents_.clear();
-        std::function<void(Object*)> visit = [&](Object* o) {
-            for (auto& c : o->components_) finalize(c.get());
-            for (Object* ch : o->children_) visit(ch);
-        };
-        for (Object* o : objects) visit(o);
+        for (Object* o : objects) finalizeTree(o);
         for (Component* c : comps) finalize(c);
         std::erase_if(components_, [](Component* c) { return c->doomed_; });
         std::erase_if(pendingAwake_, [](Component* c) { return c->doomed_; });
         for (Component* c : comps)
             if (!c->object_->doomed_)
                 std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
-        std::erase_if(objects_, [](const auto& o) { return o->doomed_; });
+        // A child put under a freed object after its pass is a root until its own pass.
+        for (const auto& o : objects_)
+            if (o->finalized_)
+                for (Object* ch : o->children_)
+                    if (!ch->finalized_) ch->parent_ = nullptr;
+        std::erase_if(objects_, [](const auto& o) { return o->finalized_; });
     }
 }
 
@@ -188,7 +209,20 @@ void World::setPaused(bool paused) {
     }
 }
 
+void World::setTimeScale(float scale) {
+    if (!std::isfinite(scale)) {
+        log::error("time scale " + std::to_string(scale) + " is not finite: kept at " +
+                   std::to_string(time_.timeScale));
+        return;
+    }
+    time_.timeScale = scale < 0 ? 0 : scale;
+}
+
 void World::step(double dt) {
+    if (!std::isfinite(dt)) {
+        log::error("frame time " + std::to_string(dt) + " is not finite: the last one is used");
+        dt = time_.unscaledDeltaTime;
+    }
     if (dt < 0) dt = 0;
     time_.frameCount++;
     time_.unscaledDeltaTime = dt;

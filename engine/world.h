@@ -79,7 +79,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // A new active object named `name` under `parent` (nullptr: at the root).
+    // A new active object named `name` under `parent` (nullptr: at the root). Under an object destroyed
+    // earlier in the frame it is destroyed with it.
     Object& create(std::string name, Object* parent = nullptr);
     // Marks the object and everything below it destroyed: from now on it is not found and its handles read
     // empty; its routines are cancelled; onDisable/onDestroy run and memory is freed at the end of the frame.
@@ -124,9 +125,11 @@ public:
     // The scene last built by a load; empty before the first.
     const std::string& activeScene() const { return activeScene_; }
 
+    // One frame of `dt` seconds (negative: 0). A non-finite dt is an error: logged, the last frame time is used.
     void step(double dt);
     const Time& time() const { return time_; }
-    void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    // Negative: 0. A non-finite scale is an error: logged, the scale keeps its value.
+    void setTimeScale(float scale);
     void setTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
     // Sends onApplicationPause to every active component.
     void setPaused(bool paused);
@@ -152,8 +155,11 @@ private:
     void logMissing(std::string_view object, std::string_view type) const;
     void doom(Object* o);
     void doom(Component* c);
+    // Destroys `o`, which was just put under a destroyed object: it stays there and goes with it.
+    void destroyUnder(Object* o);
     void performDestroys();
     static void finalize(Component* c);
+    static void finalizeTree(Object* o);
     void registerComponent(Component* c);
     // Runs awake() and then onEnable() when the component is active and enabled.
     void awaken(Component* c);

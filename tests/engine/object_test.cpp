@@ -158,3 +158,77 @@ TEST(Objects, WorldPoseComposesParents) {
     EXPECT_NEAR(w.x, 0, 1e-5);
     EXPECT_NEAR(w.y, 0, 1e-5);
 }
+
+// Things put under or onto an object destroyed earlier in the frame go with it; the destroyed one stays put.
+// Under the asan preset a miss here is a use-after-free in the next frame's update.
+TEST(Objects, WhatIsPutUnderADestroyedObjectGoesWithItAndTheDestroyedOneDoesNotMove) {
+    enum class Act { CreateUnder, AddComponent, InstantiateUnder, MoveLiveUnder, MoveDestroyedUnderLive };
+    struct Row {
+        Act act;
+        Log log; // the new component "n" and the mover "x" (its updates left out) from the act on
+        std::size_t objectsLeft;
+    };
+    const Row rows[] = {
+        {Act::CreateUnder, {}, 2},
+        {Act::AddComponent, {}, 2},
+        {Act::InstantiateUnder, {}, 2},
+        {Act::MoveLiveUnder, {"x.disable", "x.destroy"}, 1},
+        {Act::MoveDestroyedUnderLive, {"x.disable", "x.destroy"}, 1},
+    };
+    for (const auto& row : rows) {
+        g_log.clear();
+        TestWorld tw;
+        tw.world.registerTemplate("PIECE", [](eng::Object& root) { root.add<Life>("n"); });
+        eng::Object& gone = tw.world.create("GONE");
+        eng::Object& live = tw.world.create("LIVE");
+        eng::Object& mover = tw.world.create("MOVER", row.act == Act::MoveDestroyedUnderLive ? &gone : nullptr);
+        mover.add<Life>("x");
+        tw.frames(1);
+        tw.world.destroy(&gone);
+        g_log.clear();
+        eng::Object* put = &mover;
+        switch (row.act) {
+        case Act::CreateUnder:
+            put = &tw.world.create("NEW", &gone);
+            put->add<Life>("n");
+            break;
+        case Act::AddComponent:
+            put = &gone;
+            gone.add<Life>("n");
+            break;
+        case Act::InstantiateUnder: put = tw.world.instantiate("PIECE", &gone); break;
+        case Act::MoveLiveUnder: mover.setParent(&gone); break;
+        case Act::MoveDestroyedUnderLive: mover.setParent(&live); break;
+        }
+        EXPECT_FALSE(eng::Handle<eng::Object>(put)) << int(row.act);
+        EXPECT_EQ(tw.world.findAny(put->name()), nullptr) << int(row.act);
+        EXPECT_TRUE(live.children().empty()) << int(row.act);
+        tw.frames(2);
+        std::erase(g_log, "x.update");
+        EXPECT_EQ(g_log, row.log) << int(row.act);
+        EXPECT_EQ(tw.world.objectCount(), row.objectsLeft) << int(row.act);
+    }
+}
+
+TEST(Objects, AnObjectDestroyedFromOnDestroyGetsItsOwnLastCalls) {
+    struct TakesAlong : Life {
+        eng::Object* other = nullptr;
+        TakesAlong() : Life("a") {}
+        void onDestroy() override {
+            Life::onDestroy();
+            world().destroy(other);
+        }
+    };
+    g_log.clear();
+    TestWorld tw;
+    eng::Object& first = tw.world.create("FIRST");
+    eng::Object& second = tw.world.create("SECOND");
+    first.add<TakesAlong>().other = &second;
+    second.add<Life>("b");
+    tw.frames(1);
+    g_log.clear();
+    tw.world.destroy(&first);
+    tw.frames(1);
+    EXPECT_EQ(g_log, (Log{"b.update", "a.disable", "a.destroy", "b.disable", "b.destroy"}));
+    EXPECT_EQ(tw.world.objectCount(), 0u);
+}

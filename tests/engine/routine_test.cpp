@@ -1,9 +1,12 @@
 // Routines on the virtual clock: eager start, every kind of wait, join, cancellation, order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/world.h"
 #include "tests/support/test_world.h"
 
@@ -227,4 +230,117 @@ TEST_F(Fixture, ARoutineWaitsForAWebReplyAndResumesInTheFrameItCompletes) {
     tw.frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"replied"}));
     EXPECT_EQ(body, "TRUE");
+}
+
+TEST_F(Fixture, ACancelledRoutineStartsNoChildAndNeverPassesItsAwait) {
+    enum class Leave { Deactivate, Destroy, DeactivateAndReactivate };
+    for (Leave leave : {Leave::Deactivate, Leave::Destroy, Leave::DeactivateAndReactivate}) {
+        TestWorld w;
+        auto& r = w.world.create("O").add<Recorder>();
+        std::vector<std::string> l;
+        r.log = &l;
+        bool released = false;
+        auto child = [](Recorder& r) -> Routine {
+            r.note("child");
+            co_await eng::nextFrame();
+            r.note("child later");
+        };
+        auto body = [&](Recorder& r, bool* rel) -> Routine {
+            Guard g{rel};
+            co_await eng::nextFrame();
+            if (leave == Leave::Destroy)
+                r.world().destroy(&r.object());
+            else
+                r.object().setActive(false);
+            if (leave == Leave::DeactivateAndReactivate) r.object().setActive(true);
+            co_await child(r);
+            r.note("past the await");
+        };
+        eng::log::Capture capture;
+        r.startRoutine(body(r, &released));
+        w.frames(3);
+        EXPECT_TRUE(l.empty()) << int(leave) << ": " << l.front();
+        EXPECT_TRUE(released) << int(leave);
+        EXPECT_EQ(w.world.scheduler().liveCount(), 0u) << int(leave);
+    }
+}
+
+TEST_F(Fixture, EndOfFrameResumesInTheFrameItBeganAndAJoinWhenItsRoutineEnds) {
+    // Begun from update(), inside the frame: resumes before that frame ends.
+    struct Starter : eng::Component {
+        std::vector<uint64_t> frames;
+        bool once = false;
+        eng::Routine eof() {
+            frames.push_back(time().frameCount);
+            co_await eng::endOfFrame();
+            frames.push_back(time().frameCount);
+        }
+        void update() override {
+            if (!once) startRoutine(eof());
+            once = true;
+        }
+    };
+    auto& starter = obj.add<Starter>();
+    tw.frames(2);
+    EXPECT_EQ(starter.frames, (std::vector<uint64_t>{1, 1}));
+
+    // A join resumes inside the step that ends its routine; one cancelled lets it go on the next frame.
+    for (bool cancelIt : {false, true}) {
+        std::vector<uint64_t> at;
+        auto child = []() -> Routine { co_await eng::wait(0.05); };
+        auto parent = [&](Recorder& r, eng::RoutineHandle h) -> Routine {
+            co_await h;
+            at.push_back(r.time().frameCount);
+        };
+        auto h = rec.startRoutine(child());
+        rec.startRoutine(parent(rec, h));
+        const uint64_t begun = frame();
+        if (cancelIt) {
+            rec.stopRoutine(h);
+            EXPECT_TRUE(at.empty());
+            tw.frames(1, 0.01);
+            EXPECT_EQ(at, (std::vector<uint64_t>{begun + 1}));
+        } else {
+            tw.frames(10, 0.01);
+            EXPECT_EQ(at, (std::vector<uint64_t>{begun + 5}));
+        }
+    }
+}
+
+TEST_F(Fixture, ANonFiniteWaitScaleOrFrameTimeIsRefusedAndTimeGoesOn) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : {nan, inf, -inf}) {
+        for (bool real : {false, true}) {
+            TestWorld w;
+            auto& r = w.world.create("R").add<Recorder>();
+            std::vector<std::string> l;
+            r.log = &l;
+            auto body = [](Recorder& r, bool real, double s) -> Routine {
+                if (real)
+                    co_await eng::waitReal(s);
+                else
+                    co_await eng::wait(s);
+                r.note("bad wait over");
+            };
+            eng::log::Capture capture;
+            r.startRoutine(body(r, real, bad));
+            r.startRoutine(body(r, real, 0.25)); // must not be held back by the bad one
+            EXPECT_TRUE(capture.contains("is not finite")) << bad;
+            w.frames(1, 0.1);
+            EXPECT_EQ(l.size(), 1u) << bad << (real ? " real" : " scaled");
+            w.frames(2, 0.1);
+            EXPECT_EQ(l.size(), 2u) << bad << (real ? " real" : " scaled");
+        }
+        eng::log::Capture capture;
+        tw.world.setTimeScale(0.5f);
+        tw.world.setTimeScale(static_cast<float>(bad));
+        EXPECT_EQ(tw.world.time().timeScale, 0.5f) << bad;
+        tw.world.step(0.1);
+        tw.world.step(bad);
+        EXPECT_TRUE(capture.contains("is not finite")) << bad;
+        EXPECT_DOUBLE_EQ(tw.world.time().unscaledDeltaTime, 0.1) << bad;
+        EXPECT_DOUBLE_EQ(tw.world.time().deltaTime, 0.05) << bad;
+        EXPECT_TRUE(std::isfinite(tw.world.time().time)) << bad;
+    }
 }
