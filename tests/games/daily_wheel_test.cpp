@@ -162,7 +162,9 @@ TEST(DailyWheel, TheNextSpinIsDueADayAfterThisOne) {
         EXPECT_TRUE(w.wheel().BONUS_READY->activeSelf());
         EXPECT_GT(w.spin(0, 1), 0);
         // Written with the pay, before the banner: the game clock has run on a little since.
-        if (std::string(r.hoy) == "null") EXPECT_EQ(w.store().getString("TIME_DIARY"), "3/8/2026 4:05:09 PM");
+        if (std::string(r.hoy) == "null") {
+            EXPECT_EQ(w.store().getString("TIME_DIARY"), "3/8/2026 4:05:09 PM");
+        }
         EXPECT_GT(w.wheel().QUEDA(), 86'390);
         EXPECT_LE(w.wheel().QUEDA(), 86'400);
         w.wheel().SPIN();

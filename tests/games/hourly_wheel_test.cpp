@@ -115,7 +115,9 @@ TEST(HourlyWheel, TheNextSpinIsDueAnHourAfterThisOne) {
         w.spin(1, {1, 2, 3, 4});
         EXPECT_GT(w.xl().QUEDA(), 3'590);
         EXPECT_LE(w.xl().QUEDA(), 3'600);
-        if (std::string(hoy) == "null") EXPECT_EQ(w.store().getString("TIME_BONUS"), "3/7/2026 5:05:09 PM");
+        if (std::string(hoy) == "null") {
+            EXPECT_EQ(w.store().getString("TIME_BONUS"), "3/7/2026 5:05:09 PM");
+        }
         EXPECT_FALSE(w.xl().ISREADY());
         w.tw.advance(1.1);
         EXPECT_FALSE(w.xl().READY->activeSelf());
