@@ -15,6 +15,9 @@
 #include "engine/settings.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "games/BONUS_XL.h"
+#include "games/KENO_CS.h"
+#include "games/RULETA_CS.h"
 #include "lobby/HUB_back.h"
 #include "lobby/LOBBY_MOVE.h"
 #include "lobby/enter_create_maq.h"
@@ -114,7 +117,8 @@ void HUB::backKey() {
     state.deviceInactive = false; // the back-end link's inactive-device flag comes with its session routine
     if (CARTEL_TEMP) state.card = cardMode_;
     state.pop = MODO_POP;
-    state.xlReady = false; // the hourly wheel comes with the games
+    const ::BONUS_XL* xl = hourlyWheel();
+    state.xlReady = xl && xl->ISREADY();
     state.blocker = BLOQUEADOR && BLOQUEADOR->activeInHierarchy();
     state.panel = cashierOpen();
     state.maq = MAQ;
@@ -122,9 +126,12 @@ void HUB::backKey() {
     state.pokerHandBlocks = world().find("DATA_MACHINE/BLOCK") != nullptr;
     state.slotBusy = slotBusy();
     state.enkeno = ENKENO;
+    const ::KENO_CS* table = keno();
+    state.kenoRound = table && table->ENRONDA;
     const lobby::BackDecision d = lobby::backKey(state);
     if (d.closeCard) CARGAR_FULL(cardMode_, false);
-    if (d.startXlSpin) notBuilt("BONUS_XL SPIN (the hourly wheel)");
+    if (d.startXlSpin)
+        if (::BONUS_XL* wheel = hourlyWheel()) wheel->SPIN(1);
     if (d.closePop) QUITAR_POP("MAQBLOCK", false);
     switch (d.step) {
     case lobby::BackStep::None: break;
@@ -140,7 +147,7 @@ void HUB::backKey() {
         break;
     case lobby::BackStep::KenoToLobby:
         ENKENO = false;
-        notBuilt("KENO_CS PASAR_MODO_LOBBY");
+        if (::KENO_CS* table = keno()) table->PASAR_MODO_LOBBY();
         break;
     case lobby::BackStep::AskExit:
         CARGAR_POP("EXIT_APP", "EXIT", "ARE YOU SURE YOU WANT TO EXIT?", "YES, EXIT THE APP", true, false);
@@ -178,7 +185,7 @@ eng::Object* HUB::hit3D(eng::Vec2 screen) const {
     return hit ? hit->object : nullptr;
 }
 
-void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_view /*modo*/) {
+void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_view modo) {
     using lobby::Tap;
     const bool tourOver = store().getInt("TUTO") >= 2;
     switch (tap.tap) {
@@ -264,10 +271,31 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
     case Tap::KenoRandom:
     case Tap::KenoBetMas:
     case Tap::KenoBetMenos:
-    case Tap::KenoCasilla: notBuilt(hit.name() + " (KENO_CS)"); return;
-    case Tap::RuletaSpin: notBuilt("RULETA_CS SPIN"); return;
-    case Tap::XlSpin: notBuilt("BONUS_XL SPIN"); return;
+    case Tap::KenoCasilla: tapKeno(tap, modo); return;
+    case Tap::RuletaSpin:
+        if (::RULETA_CS* wheel = dailyWheel()) wheel->SPIN();
+        return;
+    case Tap::XlSpin:
+        // With no rewarded video to offer (the ad service comes later) the free spin starts at once.
+        if (::BONUS_XL* wheel = hourlyWheel(); wheel && wheel->ISREADY()) wheel->SPIN(1);
+        return;
     default: dispatchCashier(tap.tap); return;
+    }
+}
+
+void HUB::tapKeno(const lobby::TapAction& tap, std::string_view modo) {
+    using lobby::Tap;
+    ::KENO_CS* table = keno();
+    if (!table) return;
+    switch (tap.tap) {
+    case Tap::SlotLobbyKeno: table->PASAR_MODO_LOBBY(); return;
+    case Tap::KenoPlay: table->PLAY(modo); return;
+    case Tap::KenoReset: table->RESET(); return;
+    case Tap::KenoRandom: table->RANDOM(); return;
+    case Tap::KenoBetMas: table->CARGADENOM(1); return;
+    case Tap::KenoBetMenos: table->CARGADENOM(-1); return;
+    case Tap::KenoCasilla: table->SELECTION(tap.number); return;
+    default: return;
     }
 }
 

@@ -34,6 +34,9 @@ struct CREATE_MAQ;
 struct Drag;
 struct CONECT_BD;
 struct TIMEAPP;
+struct KENO_CS;
+struct BONUS_XL;
+struct RULETA_CS;
 enum class StageHold : uint8_t;
 namespace eng {
 class Object;
@@ -116,6 +119,12 @@ struct HUB : eng::Component, economy::LobbyHost {
     bool UNCLIK = false; // the open pop-up has paid
     int64_t WIN_VIDEO_PENDIENTE = 0;
 
+    // The games in rooms that come and go: weak, looked up again once their room was rebuilt.
+    eng::Handle<::KENO_CS> KENO_C;
+    eng::Handle<::BONUS_XL> BONUS_XL_C;
+    eng::Handle<::RULETA_CS> RULETA_C;
+    eng::Handle<eng::Object> RULETA_GO;
+
     // Room blocks and the tournament result.
     bool ENKENO = false;
     int TORNEO_ULTIMO_ID = 0;
@@ -188,6 +197,7 @@ private:
     void readPointer();
     void dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_view modo);
     void dispatchCashier(lobby::Tap tap);
+    void tapKeno(const lobby::TapAction& tap, std::string_view modo);
     void openCashier(eng::Handle<eng::Object> panel);
     void switchPanel(eng::Handle<eng::Object> panel);
     void closeCashier();
@@ -220,6 +230,9 @@ private:
     void rateOk();
 
     // hooks.cpp
+    ::KENO_CS* keno();
+    ::BONUS_XL* hourlyWheel();
+    ::RULETA_CS* dailyWheel();
     eng::Routine tournamentCard(lobby::TournamentResult result);
 
     // enter.cpp

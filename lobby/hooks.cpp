@@ -11,6 +11,9 @@
 #include "engine/object.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "games/BONUS_XL.h"
+#include "games/KENO_CS.h"
+#include "games/RULETA_CS.h"
 #include "lobby/HUB.h"
 #include "lobby/LOBBY_MOVE.h"
 #include "lobby/header.h"
@@ -33,6 +36,29 @@ std::string cardDate(const eng::CivilTime& t) {
 }
 
 } // namespace
+
+// --- The games' rooms ------------------------------------------------------------------------------------------
+
+::KENO_CS* HUB::keno() {
+    if (!KENO_C)
+        if (eng::Object* room = world().find("ROOM_KENO(Clone)")) KENO_C = room->getInChildren<::KENO_CS>();
+    return KENO_C.get();
+}
+
+::BONUS_XL* HUB::hourlyWheel() {
+    if (!BONUS_XL_C) BONUS_XL_C = world().findComponent<::BONUS_XL>("ROOM_XL(Clone)");
+    return BONUS_XL_C.get();
+}
+
+::RULETA_CS* HUB::dailyWheel() {
+    if (!RULETA_GO) RULETA_GO = world().find("ROOM_RULETA(Clone)");
+    if (!RULETA_C && RULETA_GO)
+        if (eng::Object* wheel = RULETA_GO->child("CENTRO/RULETA")) RULETA_C = wheel->get<::RULETA_CS>();
+    if (!RULETA_C) RULETA_C = world().findComponent<::RULETA_CS>("RULETA");
+    return RULETA_C.get();
+}
+
+// --- Jackpot and announcements ------------------------------------------------------------------------------------
 
 void HUB::GANAR_JACKPOT(int64_t ganas) {
     if (VALUES) {
