@@ -7,18 +7,18 @@
 // frame clamps, turns, reads the drag and scrolls the floor with two rooms and their cabinets built.
 #include <benchmark/benchmark.h>
 
+#include "engine/offline_services.h"
 #include "engine/store.h"
 #include "engine/world.h"
 #include "lobby/HUB.h"
 #include "lobby/LOBBY_MOVE.h"
 #include "scenes/scenes.h"
-#include "tests/support/offline_services.h"
 
 namespace {
 
 constexpr double FRAME = 1.0 / 60;
 
-struct TurningLobby : testing_world::OfflineServices<eng::SilentSoundPool> {
+struct TurningLobby : eng::OfflineServices<eng::SilentSoundPool> {
     Drag* stage = nullptr;
     float x = 0;
 

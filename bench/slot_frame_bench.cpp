@@ -19,6 +19,7 @@
 
 #include "economy/CARTEL_INGAME.h"
 #include "engine/log.h"
+#include "engine/offline_services.h"
 #include "engine/sound.h"
 #include "engine/world.h"
 #include "scenes/machine_objects.h"
@@ -26,7 +27,6 @@
 #include "slots/DATA.h"
 #include "slots/MECANIC_SLOT.h"
 #include "slots/REEL_CS.h"
-#include "tests/support/offline_services.h"
 
 namespace {
 std::atomic<uint64_t> allocations{0};
@@ -64,7 +64,7 @@ constexpr int SETTLE_FRAMES = 100'000; // about half an hour of play: a spin tha
 
 // The lobby with its services, sat down at one machine. The sound pool is a silent one: a recording pool
 // would allocate in the timed frames.
-struct SpinningMachine : testing_world::OfflineServices<eng::SilentSoundPool> {
+struct SpinningMachine : eng::OfflineServices<eng::SilentSoundPool> {
     MECANIC_SLOT* slot = nullptr;
     CARTEL_INGAME* cartel = nullptr;
     DATA* data = nullptr;

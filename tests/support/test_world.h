@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "engine/driver.h"
+#include "engine/offline_services.h"
 #include "engine/sound.h"
-#include "tests/support/offline_services.h"
 
 namespace testing_world {
 
-class TestWorld : public OfflineServices<eng::RecordingSoundPool> {
+class TestWorld : public eng::OfflineServices<eng::RecordingSoundPool> {
 public:
     explicit TestWorld(uint64_t seed = 1, double frameTime = 1.0 / 60);
     eng::Driver driver{world};
