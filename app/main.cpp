@@ -1,13 +1,17 @@
 // lumaspire: the game. Opens the profile and settings, builds the lobby scene and runs the frame loop.
 // Until the desktop front end exists, and whenever there is no display, it runs headless.
 //   lumaspire [--headless] [--seed S] [--data-dir D] [--frames N | --seconds S] [--frame-time T] [--script F]
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "backend/CONECT_BD.h"
 #include "engine/driver.h"
@@ -26,13 +30,18 @@
 
 namespace {
 
+// A frame time outside these is a mistake (a typo, a unit slip), not a run anyone means.
+constexpr double MIN_FRAME_TIME = 0.001;
+constexpr double MAX_FRAME_TIME = 1.0;
+
 struct Options {
     bool headless = false;
     uint64_t seed = 0;
     bool seeded = false;
     std::string dataDir;
-    long frames = -1;
+    int64_t frames = -1;
     double seconds = -1;
+    std::string secondsText;
     double frameTime = 1.0 / 60;
     std::string script;
 };
@@ -40,43 +49,71 @@ struct Options {
 template <class T>
 bool number(std::string_view text, T& out) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
 }
 
-// Parses argv; returns an error text, empty on success.
+// Parses argv; returns an error text, empty on success. Every number is bounded so the run it asks for fits.
 std::string parse(int argc, char** argv, Options& o) {
+    const std::string most = std::to_string(eng::kMaxRunFrames);
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        auto value = [&](std::string_view& v) {
-            if (i + 1 >= argc) return false;
-            v = argv[++i];
-            return true;
-        };
-        std::string_view v;
-        if (a == "--headless")
+        if (a == "--headless") {
             o.headless = true;
-        else if (a == "--seed" && value(v) && number(v, o.seed))
+            continue;
+        }
+        if (a != "--seed" && a != "--data-dir" && a != "--frames" && a != "--seconds" && a != "--frame-time" &&
+            a != "--script")
+            return "bad argument " + eng::log::quote(a);
+        if (i + 1 >= argc) return std::string(a) + " needs a value";
+        std::string_view v = argv[++i];
+        const std::string bad = std::string(a) + " " + eng::log::quote(v);
+        if (a == "--seed") {
+            if (!number(v, o.seed)) return bad + " is not a whole number";
             o.seeded = true;
-        else if (a == "--data-dir" && value(v))
+        } else if (a == "--frames") {
+            if (!number(v, o.frames) || o.frames < 0 || o.frames > eng::kMaxRunFrames)
+                return bad + " is not a whole number from 0 to " + most;
+        } else if (a == "--seconds") {
+            if (!number(v, o.seconds) || o.seconds < 0) return bad + " is not a number of seconds";
+            o.secondsText = bad;
+        } else if (a == "--frame-time") {
+            if (!number(v, o.frameTime) || o.frameTime < MIN_FRAME_TIME || o.frameTime > MAX_FRAME_TIME)
+                return bad + " is not from 0.001 to 1 seconds";
+        } else if (a == "--data-dir") {
             o.dataDir = v;
-        else if (a == "--frames" && value(v) && number(v, o.frames) && o.frames >= 0) {
-        } else if (a == "--seconds" && value(v) && number(v, o.seconds) && o.seconds >= 0) {
-        } else if (a == "--frame-time" && value(v) && number(v, o.frameTime) && o.frameTime > 0) {
-        } else if (a == "--script" && value(v))
+        } else {
             o.script = v;
-        else
-            return "bad argument \"" + std::string(a) + "\"";
+        }
     }
+    if (o.frames < 0 && o.seconds >= 0 && eng::framesIn(o.seconds, o.frameTime) > eng::kMaxRunFrames)
+        return o.secondsText + " is more than " + most + " frames";
     return "";
 }
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
+// The frames the run steps after its script; -1 when it runs until the game asks to quit.
+int64_t runFrames(const Options& o) {
+    if (o.frames >= 0) return o.frames;
+    if (o.seconds >= 0) return eng::framesIn(o.seconds, o.frameTime);
+    return -1;
+}
+
+// Reads and checks the whole script before anything opens; the script is empty when none is given.
+std::string readScript(const Options& o, eng::ParsedScript& out) {
+    if (o.script.empty()) return "";
+    const std::string name = eng::log::quote(o.script);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(o.script, ec)) return "the script " + name + " is not a file";
+    std::ifstream in(o.script, std::ios::binary);
+    std::ostringstream text;
+    if (!(in && text << in.rdbuf())) return "cannot read the script " + name;
+    out = eng::parseScript(text.str(), o.frameTime, eng::kMaxRunFrames);
+    if (!out.ok()) return "script " + name + ": " + out.error;
+    if (out.frames + std::max<int64_t>(runFrames(o), 0) > eng::kMaxRunFrames)
+        return "script " + name + " and the frames after it: more than " + std::to_string(eng::kMaxRunFrames) +
+               " frames";
+    return "";
 }
 
 int fail(const std::string& text) {
@@ -96,6 +133,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const eng::Environment env = eng::currentEnvironment();
+    eng::ParsedScript script;
+    if (std::string e = readScript(opt, script); !e.empty()) return fail(e);
     auto data = eng::dataFolder(env, opt.dataDir);
     if (!data.ok()) return fail(data.error);
     auto config = eng::configFolder(env);
@@ -108,13 +147,6 @@ int main(int argc, char** argv) {
     eng::DesktopPlatform platform(data.path, config.path, settings.appId);
     eng::SilentSoundPool sound;
     eng::CurlWeb web({}, data.path); // "file:///" reads stay inside the data folder
-
-    if (!opt.headless) {
-        const bool display = env.count("DISPLAY") || env.count("WAYLAND_DISPLAY");
-        eng::log::info(display ? "the desktop front end is not built yet: running headless"
-                               : "no display: running headless");
-        if (opt.frames < 0 && opt.seconds < 0) opt.seconds = 10;
-    }
 
     // Machine records are checked before anything can play them.
     if (auto machines = slots::loadBuiltInMachines(); !machines.ok) return fail(machines.error);
@@ -136,15 +168,11 @@ int main(int argc, char** argv) {
 
     eng::Driver driver(world, opt.frameTime);
     if (!opt.script.empty()) {
-        std::string text;
-        if (!readFile(opt.script, text)) return fail("cannot read the script " + opt.script);
-        auto r = eng::runScript(driver, text);
-        if (!r.ok) return fail("script " + opt.script + ": " + r.error);
+        auto r = eng::runScript(driver, script);
+        if (!r.ok) return fail("script " + eng::log::quote(opt.script) + ": " + r.error);
     }
-    if (opt.frames >= 0)
-        driver.frames(int(opt.frames));
-    else if (opt.seconds >= 0)
-        driver.advance(opt.seconds);
+    if (const int64_t n = runFrames(opt); n >= 0)
+        driver.frames(n);
     else if (opt.script.empty()) {
         // Headless without a limit: run until the game asks to quit.
         while (!platform.quitRequested()) driver.frames(1);

@@ -2,9 +2,12 @@
 #include "engine/driver.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 
@@ -40,14 +43,34 @@ std::nullopt_t fail(std::string* error, std::string text) {
 
 } // namespace
 
-void Driver::frames(int n) {
-    for (int i = 0; i < n; ++i) world_.step(dt_);
+int64_t framesIn(double seconds, double frameTime) {
+    if (!(seconds > 0)) return 0;
+    const double slack = seconds + 1e-9; // a sum of frame times that lands on `seconds` counts as landed
+    const double whole = std::floor(slack / frameTime);
+    if (whole > double(kMaxRunFrames)) return kMaxRunFrames + 1;
+    auto n = static_cast<int64_t>(whole);
+    while (double(n + 1) * frameTime <= slack) ++n;
+    while (n > 0 && double(n) * frameTime > slack) --n;
+    return n > 0 ? n : 1;
+}
+
+int64_t swipeSteps(double seconds, double frameTime) {
+    const double steps = std::round(seconds / frameTime);
+    if (steps > double(kMaxRunFrames)) return kMaxRunFrames + 1;
+    return std::max<int64_t>(1, static_cast<int64_t>(steps));
+}
+
+void Driver::frames(int64_t n) {
+    for (int64_t i = 0; i < n; ++i) world_.step(dt_);
 }
 
 void Driver::advance(double seconds) {
-    int n = 0;
-    while ((n + 1) * dt_ <= seconds + 1e-9) ++n;
-    if (n == 0 && seconds > 0) n = 1;
+    const int64_t n = std::isfinite(seconds) ? framesIn(seconds, dt_) : kMaxRunFrames + 1;
+    if (n > kMaxRunFrames) {
+        log::error("advance by " + std::to_string(seconds) + " seconds refused: more than " +
+                   std::to_string(kMaxRunFrames) + " frames");
+        return;
+    }
     frames(n);
 }
 
@@ -108,11 +131,15 @@ bool Driver::hold(std::string_view name, double seconds, std::string* error) {
 }
 
 void Driver::swipe(float dx, double seconds) {
+    const int64_t steps = std::isfinite(seconds) ? swipeSteps(seconds, dt_) : kMaxRunFrames + 1;
+    if (!std::isfinite(dx) || steps > kMaxRunFrames) {
+        log::error("swipe of " + std::to_string(dx) + " pixels over " + std::to_string(seconds) + " seconds refused");
+        return;
+    }
     const Vec2 centre{world_.screenSize().x * 0.5f, world_.screenSize().y * 0.5f};
     world_.input().pushPointer(true, centre);
     frames(1);
-    const int steps = std::max(1, int(seconds / dt_ + 0.5));
-    for (int i = 1; i <= steps; ++i) {
+    for (int64_t i = 1; i <= steps; ++i) {
         world_.input().movePointer({centre.x + dx * float(i) / float(steps), centre.y});
         frames(1);
     }

@@ -2,6 +2,7 @@
 // the back key, pause and resume, and frames at a fixed frame time. Used by the test world and by the
 // headless runner's scripts.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,14 +14,24 @@ namespace eng {
 class World;
 class Object;
 
+// The most frames one driven run steps (about 19 days of play at 60 frames a second); a longer run is refused.
+inline constexpr int64_t kMaxRunFrames = 100'000'000;
+// The whole frames of `frameTime` in `seconds` (at least one for seconds > 0, none for less); a count beyond
+// kMaxRunFrames reads kMaxRunFrames + 1. `seconds` must be finite.
+int64_t framesIn(double seconds, double frameTime);
+// The pointer moves of a swipe over `seconds`, one a frame (at least one); beyond kMaxRunFrames it reads
+// kMaxRunFrames + 1. `seconds` must be finite.
+int64_t swipeSteps(double seconds, double frameTime);
+
 class Driver {
 public:
     explicit Driver(World& world, double frameTime = 1.0 / 60) : world_(world), dt_(frameTime) {}
     double frameTime() const { return dt_; }
     void setFrameTime(double dt) { dt_ = dt; }
 
-    void frames(int n);
-    // Steps whole frames until `seconds` have passed (at least one frame for seconds > 0).
+    void frames(int64_t n);
+    // Steps framesIn(seconds) frames. Seconds that are not finite or take more than kMaxRunFrames: logged,
+    // nothing stepped.
     void advance(double seconds);
 
     // The screen point at which a press lands on the named object's collider, through the camera that sees

@@ -25,6 +25,31 @@ void write(std::string_view level, std::string_view line) {
     }
 }
 
+std::string quote(std::string_view text, std::size_t keep) {
+    const bool cut = text.size() > keep;
+    std::size_t end = cut ? keep : text.size();
+    // Cut before a character, not inside one.
+    while (cut && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    std::string out = "\"";
+    for (unsigned char c : text.substr(0, end)) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + (cut ? "...\"" : "\"");
+}
+
 void info(std::string_view line) { write("[info]", line); }
 void warn(std::string_view line) { write("[warn]", line); }
 void error(std::string_view line) { write("[error]", line); }

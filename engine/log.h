@@ -12,6 +12,10 @@ void info(std::string_view line);
 void warn(std::string_view line);
 void error(std::string_view line);
 
+// Outside text fit to quote in a line: in double quotes, cut to `keep` bytes (then "..."), control bytes,
+// quotes and backslashes escaped (\n, \t, \xNN), so a bad word cannot flood or forge the log.
+std::string quote(std::string_view text, std::size_t keep = 80);
+
 // Also appends every later line to `path` (created if missing). Returns false if it cannot be opened.
 bool openFile(const std::string& path);
 // Lines stop going to standard error (the file, if open, still gets them).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "economy/datetime.h"
@@ -36,24 +37,49 @@ TEST(Headless, FirstRunLeavesTheFirstRunProfile) {
                                            {"EXP_MULTI"});
 }
 
+// Bad arguments and scripts are refused before anything opens: a non-zero exit, a message that names the
+// bad word (cut short, control bytes escaped), and no data folder made. A script that fails as it plays ends
+// the run at that line.
 TEST(Headless, FaultsEndTheRunWithAnError) {
     testing_support::TempDir dir;
-    testing_support::writeFile(dir.file("script"), "wait 0.5\ntap NO_SUCH_BUTTON\n");
-    testing_support::writeFile(dir.file("bad.db"), "not a database at all, not at all");
+    const auto script = [&](const std::string& name, const std::string& text) {
+        testing_support::writeFile(dir.file(name), text);
+        return "--script '" + dir.file(name) + "'";
+    };
+    const std::string longWord = "--aaaaaaaaaa$(printf '\\001')" + std::string(200, 'b');
     struct Row {
         std::string args;
         int status;
-        const char* message;
+        std::string message;
+        bool runs = false; // the game starts, so the data folder is made
     };
     const Row rows[] = {
-        {"--frames x", 2, "bad argument \"--frames\""},
-        {"--headless --data-dir '" + dir.file("d1") + "' --script '" + dir.file("script") + "'", 1,
-         "line 2: no active object \"NO_SUCH_BUTTON\""},
+        {"--frames x", 2, "--frames \"x\" is not a whole number from 0 to 100000000"},
+        {"--frames 4294967296", 2, "--frames \"4294967296\" is not a whole number from 0 to 100000000"},
+        {"--frames -1", 2, "--frames \"-1\" is not a whole number"},
+        {"--seconds inf", 2, "--seconds \"inf\" is not a number of seconds"},
+        {"--seconds 1e300", 2, "--seconds \"1e300\" is more than 100000000 frames"},
+        {"--frame-time 1e-300 --seconds 1", 2, "--frame-time \"1e-300\" is not from 0.001 to 1 seconds"},
+        {"--frame-time inf", 2, "--frame-time \"inf\" is not from 0.001 to 1 seconds"},
+        {"--frame-time nan", 2, "--frame-time \"nan\" is not from 0.001 to 1 seconds"},
+        {"--seconds", 2, "--seconds needs a value"},
+        {"\"" + longWord + "\"", 2, "bad argument \"--aaaaaaaaaa\\x01" + std::string(67, 'b') + "...\"\n"},
+        {script("inf", "wait inf\n"), 1, "line 1: bad seconds \"inf\""},
+        {script("long", "tap A\nwait 1e9\n"), 1, "line 2: the script steps more than 100000000 frames"},
+        {script("hold", "hold SLOT_BET_SPIN inf\n"), 1, "line 1: bad seconds \"inf\""},
+        {script("swipe", "swipe inf 1\n"), 1, "line 1: bad pixels \"inf\""},
+        {script("sum", "wait 1000000\n") + " --seconds 1000000", 1, "and the frames after it: more than 100000000"},
+        {"--script '" + dir.path() + "'", 1, "is not a file"},
+        {script("miss", "wait 0.5\ntap NO_SUCH_BUTTON\n"), 1, "line 2: no active object \"NO_SUCH_BUTTON\"", true},
     };
+    int n = 0;
     for (const auto& r : rows) {
-        EXPECT_EQ(runGame(dir, r.args), r.status) << r.args;
-        EXPECT_NE(testing_support::readFile(dir.file("stderr")).find(r.message), std::string::npos)
-            << testing_support::readFile(dir.file("stderr"));
+        const std::string data = dir.file("data" + std::to_string(++n));
+        EXPECT_EQ(runGame(dir, "--headless --data-dir '" + data + "' " + r.args), r.status) << r.args;
+        const std::string err = testing_support::readFile(dir.file("stderr"));
+        EXPECT_NE(err.find(r.message), std::string::npos) << r.args << "\n" << err;
+        EXPECT_EQ(err.find('\x01'), std::string::npos) << r.args;
+        EXPECT_EQ(std::filesystem::exists(data), r.runs) << r.args;
     }
 }
 

@@ -42,12 +42,21 @@ TEST(Script, RunsCommandsAndStopsAtTheFirstFault) {
         const char* error;
     };
     const Row rows[] = {
-        {"tap NOPE\n", "line 1: no active object \"NOPE\""}, {"wait 1\nwait x\n", "line 2: bad seconds \"x\""},
-        {"jump\n", "line 1: unknown command \"jump\""},      {"tap\n", "line 1: bad command \"tap\""},
-        {"swipe 10px 1\n", "line 1: bad pixels \"10px\""},   {"swipe 10 -1\n", "line 1: bad seconds \"-1\""},
+        {"tap NOPE\n", "line 1: no active object \"NOPE\""},
+        {"wait 1\nwait x\n", "line 2: bad seconds \"x\""},
+        {"jump\n", "line 1: unknown command \"jump\""},
+        {"tap\n", "line 1: bad command \"tap\""},
+        {"swipe 10px 1\n", "line 1: bad pixels \"10px\""},
+        {"swipe 10 -1\n", "line 1: bad seconds \"-1\""},
         {"swipe 10\n", "line 1: bad command \"swipe\""},
+        {"tap BUTTON\nwait nan\n", "line 2: bad seconds \"nan\""},
+        {"wait 1\nwait 1e300\n", "line 2: the script steps more than 100000000 frames"},
+        {"wait 1\x7f\n", "line 1: bad seconds \"1\\x7F\""},
     };
+    const uint64_t before = world.time().frameCount;
     for (const auto& row : rows) EXPECT_EQ(eng::runScript(driver, row.script).error, row.error);
+    // No row steps a frame: a missed tap fails before it presses, and a script with a bad line runs none of it.
+    EXPECT_EQ(world.time().frameCount, before);
     auto q = eng::runScript(driver, "quit\ntap NOPE\n");
     EXPECT_TRUE(q.ok);
     EXPECT_TRUE(q.quit);
