@@ -24,6 +24,15 @@ constexpr int UI = lobby::LAYERS::UI;
 // pixel turns the stage by 2 * VELOCIDAD * (half view height 8) / screen height: 4 pixels a degree at 720.
 constexpr float DRAG_SCALE = 11.25f;
 
+constexpr eng::Vec3 CABINET_SIZE{3, 5, 1}, POKER_CABINET_SIZE{2.2f, 5, 1};
+
+// The drawn box of a cabinet, the size of its tap collider.
+void body(eng::World& world, eng::Object& cabinet, eng::Vec3 size) {
+    eng::Object& model = child(world, "MODELO", cabinet);
+    model.transform.scale = size;
+    model.add<eng::MeshRenderer>().mesh = "cube";
+}
+
 std::string cabinetName(int id) {
     char name[16];
     std::snprintf(name, sizeof name, "%02d_MAQUINA", id);
@@ -32,10 +41,10 @@ std::string cabinetName(int id) {
 
 void registerCabinets(eng::World& world) {
     for (int id = 1; id <= 15; ++id)
-        world.registerTemplate(cabinetName(id), [](eng::Object& cabinet) {
+        world.registerTemplate(cabinetName(id), [&world](eng::Object& cabinet) {
             // Its own tap collider carries the instance name, the cabinet's tap.
-            cabinet.add<eng::BoxCollider>().size = {3, 5, 1};
-            cabinet.add<eng::MeshRenderer>().mesh = "cabinet";
+            cabinet.add<eng::BoxCollider>().size = CABINET_SIZE;
+            body(world, cabinet, CABINET_SIZE);
         });
     world.registerTemplate(LOCK_SIGN, [&world](eng::Object& sign) {
         // In front of the cabinet and larger, so the tap lands on the sign.
@@ -68,7 +77,8 @@ void registerPokerRoom(eng::World& world) {
         eng::Object& centre = roomCentre(world, room);
         for (const Cabinet& c : CABINETS) {
             eng::Object& cabinet = child(world, c.name, centre, {c.x, 0, 0});
-            cabinet.add<eng::BoxCollider>().size = {2.2f, 5, 1};
+            cabinet.add<eng::BoxCollider>().size = POKER_CABINET_SIZE;
+            body(world, cabinet, POKER_CABINET_SIZE);
             if (c.level > 0) {
                 auto& lock = cabinet.add<BLOQUEO_NIVEL>();
                 lock.NIVEL = c.level;
