@@ -1,19 +1,23 @@
-// lumaspire: the game. Opens the profile and settings, builds the lobby scene and runs the frame loop.
-// Until the desktop front end exists, and whenever there is no display, it runs headless.
+// lumaspire: the game. Opens the profile and settings, builds the lobby scene and runs the frame loop in a
+// window; with --headless or a script, and whenever there is no display, it runs headless.
 //   lumaspire [--headless] [--seed S] [--data-dir D] [--frames N | --seconds S] [--frame-time T] [--script F]
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "backend/CONECT_BD.h"
+#include "desktop/window.h"
 #include "engine/driver.h"
 #include "engine/environment.h"
 #include "engine/log.h"
@@ -43,6 +47,7 @@ struct Options {
     double seconds = -1;
     std::string secondsText;
     double frameTime = 1.0 / 60;
+    bool frameTimeGiven = false;
     std::string script;
 };
 
@@ -81,6 +86,7 @@ std::string parse(int argc, char** argv, Options& o) {
         } else if (a == "--frame-time") {
             if (!number(v, o.frameTime) || o.frameTime < MIN_FRAME_TIME || o.frameTime > MAX_FRAME_TIME)
                 return bad + " is not from 0.001 to 1 seconds";
+            o.frameTimeGiven = true;
         } else if (a == "--data-dir") {
             o.dataDir = v;
         } else {
@@ -121,6 +127,31 @@ int fail(const std::string& text) {
     return 1;
 }
 
+desktop::WindowOptions windowOptions(const Options& opt) {
+    desktop::WindowOptions w;
+    w.soundRoot = LUMASPIRE_ASSETS;
+    w.pictureRoot = std::string(LUMASPIRE_ASSETS) + "/pictures";
+    if (opt.frameTimeGiven) w.fixedFrameTime = opt.frameTime;
+    if (opt.seeded) w.seed = opt.seed;
+    return w;
+}
+
+// The window loop until it closes or the game quits; with --frames or --seconds it stops there and says what
+// a frame cost (process CPU and wall time).
+int runWindow(desktop::Window& window, const Options& opt) {
+    const std::clock_t cpu0 = std::clock();
+    const auto wall0 = std::chrono::steady_clock::now();
+    const int64_t limit = runFrames(opt);
+    const long frames = window.run(limit);
+    if (limit >= 0 && frames > 0) {
+        const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        eng::log::info(std::to_string(frames) + " frames: " + std::to_string(cpu * 1000 / double(frames)) +
+                       " ms CPU and " + std::to_string(wall * 1000 / double(frames)) + " ms wall a frame");
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -148,6 +179,12 @@ int main(int argc, char** argv) {
     eng::SilentSoundPool sound;
     eng::CurlWeb web({}, data.path); // "file:///" reads stay inside the data folder
 
+    const bool windowed = !opt.headless && opt.script.empty() && desktop::displayAvailable();
+    if (!opt.headless && !windowed) {
+        eng::log::info(opt.script.empty() ? "no display: running headless" : "a script runs headless");
+        if (opt.frames < 0 && opt.seconds < 0 && opt.script.empty()) opt.seconds = 10;
+    }
+
     // Machine records are checked before anything can play them.
     if (auto machines = slots::loadBuiltInMachines(); !machines.ok) return fail(machines.error);
 
@@ -162,9 +199,18 @@ int main(int argc, char** argv) {
     services.dataFolder = data.path;
     services.newMusicSource = [&] { return std::make_unique<eng::SilentMusicSource>(sound.files()); };
 
+    std::unique_ptr<desktop::Window> window;
+    if (windowed) {
+        std::string error;
+        window = desktop::Window::open(world, windowOptions(opt), &error);
+        if (!window) return fail("cannot open the window (" + error + "); --headless runs without one");
+    }
+
     scenes::buildLobbyScene(world);
     // The profile could not be trusted: the link has logged why; nothing may run on it.
     if (auto* link = world.findComponent<CONECT_BD>("SERVER"); link && link->startupFailed()) return 1;
+
+    if (window) return runWindow(*window, opt);
 
     eng::Driver driver(world, opt.frameTime);
     if (!opt.script.empty()) {

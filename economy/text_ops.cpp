@@ -35,58 +35,7 @@ std::size_t byteOffsetOf(std::string_view text, std::size_t count) {
     return at;
 }
 
-struct Entity {
-    std::string_view text;
-    char shown;
-};
-constexpr Entity ENTITIES[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
-
 } // namespace
-
-std::string styled(std::string_view style, std::string_view markup) {
-    std::string out;
-    out.reserve(markup.size() + 2 * style.size() + 5);
-    out.append("<").append(style).append(">").append(markup).append("</").append(style).append(">");
-    return out;
-}
-
-std::string escapeMarkup(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        auto entity =
-            std::find_if(std::begin(ENTITIES), std::end(ENTITIES), [c](const Entity& e) { return e.shown == c; });
-        if (entity != std::end(ENTITIES))
-            out += entity->text;
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::string visibleText(std::string_view markup) {
-    std::string out;
-    std::size_t at = 0;
-    while (at < markup.size()) {
-        if (markup[at] == '<') {
-            const std::size_t close = markup.find('>', at);
-            if (close != std::string_view::npos) {
-                at = close + 1;
-                continue;
-            }
-        } else if (markup[at] == '&') {
-            auto entity = std::find_if(std::begin(ENTITIES), std::end(ENTITIES),
-                                       [&](const Entity& e) { return markup.substr(at).starts_with(e.text); });
-            if (entity != std::end(ENTITIES)) {
-                out += entity->shown;
-                at += entity->text.size();
-                continue;
-            }
-        }
-        out += markup[at++];
-    }
-    return out;
-}
 
 std::size_t codePointCount(std::string_view text) {
     std::size_t count = 0;

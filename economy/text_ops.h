@@ -1,9 +1,6 @@
 // The four styled-text operations every screen writes its texts with, and the markup they produce.
 //
-// Markup of a text box: "<STYLE>" opens a named style of the renderer's style collection, "</STYLE>" closes it
-// (nested tags such as "<ICON>A</ICON>" inside a styled text are allowed); "&lt;", "&gt;" and "&amp;" stand for
-// "<", ">" and "&". Texts of our own may carry tags; text from outside (player and tournament names, gift
-// texts, replies) goes through escapeMarkup first, so it shows as it is and cannot open or close a style.
+// The markup itself is the engine's (engine/markup.h): the renderer reads it.
 // Lengths and cuts count characters as UTF-8 code points; a byte that starts no valid sequence counts as one.
 #pragma once
 #include <cstddef>
@@ -11,18 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/markup.h"
+
 namespace eng {
 struct TextBox;
 }
 
 namespace economy {
 
-// "<" + style + ">" + markup + "</" + style + ">".
-std::string styled(std::string_view style, std::string_view markup);
-// Outside text made safe to place in markup: "<", ">" and "&" become their entities.
-std::string escapeMarkup(std::string_view text);
-// What a markup text shows: tags dropped, the three entities read back. An unclosed "<" shows as it is.
-std::string visibleText(std::string_view markup);
+using eng::escapeMarkup;
+using eng::styled;
+using eng::visibleText;
 
 // Characters (code points) in a UTF-8 text.
 std::size_t codePointCount(std::string_view text);

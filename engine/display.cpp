@@ -26,9 +26,10 @@ Vec3 Camera::screenToWorldPoint(Vec2 p, float distance) const {
     return m.point({nx * h * aspect, ny * h, distance});
 }
 
-std::optional<Vec2> Camera::worldToScreenPoint(Vec3 world) const {
-    const Vec3 l = object().worldMatrix().inverseAffine().point(world);
-    const Vec2 screen = this->world().screenSize();
+Vec3 Camera::toView(Vec3 world) const { return object().worldMatrix().inverseAffine().point(world); }
+
+std::optional<Vec3> Camera::projectView(Vec3 l) const {
+    const Vec2 screen = world().screenSize();
     const float aspect = aspectOf(screen);
     float nx, ny;
     if (orthographic) {
@@ -40,7 +41,15 @@ std::optional<Vec2> Camera::worldToScreenPoint(Vec3 world) const {
         nx = l.x / (h * aspect);
         ny = l.y / h;
     }
-    return Vec2{(nx + 1) * 0.5f * screen.x, (ny + 1) * 0.5f * screen.y};
+    return Vec3{(nx + 1) * 0.5f * screen.x, (ny + 1) * 0.5f * screen.y, l.z};
+}
+
+std::optional<Vec3> Camera::project(Vec3 world) const { return projectView(toView(world)); }
+
+std::optional<Vec2> Camera::worldToScreenPoint(Vec3 world) const {
+    auto p = project(world);
+    if (!p) return std::nullopt;
+    return Vec2{p->x, p->y};
 }
 
 Ray Camera::screenPointToRay(Vec2 p) const {
@@ -79,6 +88,21 @@ Curve Curve::named(const std::string& name) {
     };
     auto it = kNamed.find(name);
     return it == kNamed.end() ? linear() : it->second;
+}
+
+std::string picturePath(std::string_view root, std::string_view name) {
+    if (name.empty() || name.front() == '/') return {};
+    std::size_t at = 0;
+    while (at <= name.size()) {
+        std::size_t slash = name.find('/', at);
+        if (slash == std::string_view::npos) slash = name.size();
+        const std::string_view part = name.substr(at, slash - at);
+        if (part.empty() || part == "." || part == "..") return {};
+        at = slash + 1;
+    }
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7f || c == '\\') return {};
+    return std::string(root) + "/" + std::string(name) + ".png";
 }
 
 const std::vector<std::string>* SpriteSheets::load(const std::string& path) const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -13,12 +14,19 @@
 
 namespace eng {
 
+// A picture on a quad in the object's xy plane, centred on the object. A sprite named "" draws nothing; the
+// picture of a named one is the file picturePath() gives for its name.
 struct SpriteRenderer : Component {
     std::string sprite;
     Color color;
     bool flipX = false, flipY = false;
     int sortingOrder = 0;
+    Vec2 size{1, 1}; // world units before the object's scale
 };
+
+// The picture file of a sprite or texture name under `root`: root + "/" + name + ".png". Empty for a name
+// that could leave the root (an absolute path, a "..", "." or empty part, a backslash or a control byte).
+std::string picturePath(std::string_view root, std::string_view name);
 
 struct Material {
     std::string name;
@@ -31,8 +39,10 @@ struct Material {
     }
 };
 
+// A mesh of the catalogue (meshes.h) drawn with its material's "_Color" and "_MainTex".
 struct MeshRenderer : Component {
     std::string mesh;
+    int sortingOrder = 0;
     std::vector<Material> materials{Material{}};
     // A material shared by many renderers (a symbol's face on every reel tile): drawn instead of the first
     // material while set. Swapping it costs no copy.
@@ -53,6 +63,8 @@ struct TextBox : Component {
     bool shrinkToFit = false;
 };
 
+// A strip through `points`, which are world-space positions (the object's transform does not move them);
+// `width` is in world units too.
 struct LineRenderer : Component {
     std::vector<Vec3> points;
     Color startColor, endColor;
@@ -79,7 +91,11 @@ struct ParticleSystem : Component {
     void stop() { playing = false; }
 };
 
-// A camera looking down its local +z. Screen points are pixels with the origin at the bottom left.
+enum class CameraClear { Color, Depth, Nothing };
+
+// A camera looking down its local +z. Screen points are pixels with the origin at the bottom left. Cameras
+// draw in the order of their depth over what the cameras before them drew; one whose `clear` is Color first
+// fills the screen with `background` (the scene's back camera; the screen is black before any camera).
 struct Camera : Component {
     bool orthographic = false;
     float orthographicSize = 5; // half the view height in world units
@@ -89,7 +105,16 @@ struct Camera : Component {
     int eventMask = ~0;   // layers its hit tests reach, of those it sees (signs drawn but not tappable)
     int depth = 0;
     int hitMask() const { return cullingMask & eventMask; }
+    Color background{0.19f, 0.30f, 0.47f, 1};
+    CameraClear clear = CameraClear::Depth;
 
+    // A world point in the camera's own frame (x right, y up, z the distance along its view).
+    Vec3 toView(Vec3 world) const;
+    // A point of the camera's frame on the screen: x and y in pixels, z its view distance (for sorting).
+    // Empty for a perspective camera when the point is not in front of the camera (z <= 0): clip first.
+    std::optional<Vec3> projectView(Vec3 view) const;
+    // projectView(toView(world)); the hit tests and the renderer both go through it.
+    std::optional<Vec3> project(Vec3 world) const;
     // The world point under a screen point, on the plane `distance` in front of the camera.
     Vec3 screenToWorldPoint(Vec2 p, float distance = 0) const;
     std::optional<Vec2> worldToScreenPoint(Vec3 world) const; // empty behind a perspective camera

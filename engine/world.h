@@ -31,6 +31,7 @@ struct Settings;
 class SocialSdk;
 class PushService;
 class AdService;
+class FrameCapture;
 
 // A scene load started with World::loadSceneAsync. Building is quick, so the load waits at 0.9 from the
 // frame after it started until `allowSceneActivation`; then, at the end of a frame, every object of the
@@ -63,6 +64,8 @@ struct Services {
     SocialSdk* social = nullptr;
     PushService* push = nullptr;
     AdService* ads = nullptr;
+    // Pictures of the drawn frame; missing when nothing draws (headless).
+    FrameCapture* capture = nullptr;
     // Makes a looping music source (the sound manager keeps its own).
     std::function<std::unique_ptr<MusicSource>()> newMusicSource;
     // The device clock: the only wall-clock reading the game makes (the start value of the game clock).

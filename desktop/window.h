@@ -1,0 +1,77 @@
+// The game in a window: SDL video with the software renderer, the frame loop paced to the target frame rate,
+// the draw list drawn each frame, input, sound and the frame capture.
+//
+// The loop: events (InputBridge), then, unless paused, one world step and one drawn frame, then the sound
+// pool's poll, then a wait for the rest of the frame. A real time step is clamped to 1/3 s; a fixed frame
+// time (tests, measurements) steps by exactly that and does not wait.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "desktop/input_bridge.h"
+#include "desktop/mixer_sound.h"
+#include "desktop/particles.h"
+#include "desktop/renderer.h"
+#include "engine/capture.h"
+
+namespace eng {
+class World;
+}
+
+namespace desktop {
+
+struct WindowOptions {
+    int width = 1280, height = 720;
+    std::string title = "Lumaspire";
+    std::string pictureRoot;   // sprite and texture pictures (picturePath)
+    std::string soundRoot;     // sound files
+    double fixedFrameTime = 0; // 0: real time
+    uint64_t seed = 1;         // the front end's own random source (particles)
+};
+
+class Window final : public eng::FrameCapture {
+public:
+    // Opens the window and the audio; nullptr with `error` set when no window can be made. Puts the sound
+    // pool, music sources and frame capture into the world's services.
+    static std::unique_ptr<Window> open(eng::World& world, const WindowOptions& options, std::string* error);
+    ~Window() override;
+
+    // Handles the pending events and, unless paused, steps the world by `dt` and draws. False once the window
+    // is to close.
+    bool frame(double dt);
+    // Frames until the window closes, the game asks to quit or `maxFrames` (< 0: no limit) frames were drawn.
+    // Returns the frames drawn.
+    long run(long maxFrames = -1);
+
+    eng::RgbImage captureFrame() override { return renderer_->read(); }
+    // Writes the frame as a PNG into the data folder; returns its path, "" when it could not (logged).
+    std::string screenshot();
+
+    bool paused() const { return input_->paused(); }
+    SDL_Window* sdlWindow() const { return window_; }
+    Sound& sound() { return *sound_; }
+
+private:
+    Window(eng::World& world, const WindowOptions& options) : world_(world), options_(options) {}
+    double realStep();
+
+    eng::World& world_;
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<InputBridge> input_;
+    std::unique_ptr<Sound> sound_;
+    Particles particles_{1};
+    bool vsync_ = false;
+    bool quit_ = false;
+    uint64_t lastTicks_ = 0;
+};
+
+// A display to open a window on: DISPLAY or WAYLAND_DISPLAY set.
+bool displayAvailable();
+
+} // namespace desktop
