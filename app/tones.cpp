@@ -33,7 +33,7 @@ std::vector<std::string> musicClips() {
     std::vector<std::string> clips;
     if (const SONIDO* sound = world.findComponent<SONIDO>("SONIDO")) {
         clips = sound->MUSICA;
-        clips.push_back(sound->AMBIENTE);
+        clips.push_back(sound->ambience);
     }
     eng::log::setQuiet(false);
     return clips;

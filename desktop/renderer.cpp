@@ -6,8 +6,10 @@
 #include <cmath>
 #include <functional>
 
-#include <stb_image.h>
+#include <fstream>
+#include <sstream>
 
+#include "engine/image.h"
 #include "engine/log.h"
 #include "engine/text_style.h"
 
@@ -48,17 +50,23 @@ SDL_Texture* Renderer::picture(const std::string& name) {
     auto [it, fresh] = pictures_.try_emplace(name, nullptr);
     if (!fresh) return it->second;
     const std::string path = eng::picturePath(pictureRoot_, name);
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = path.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (!pixels) return nullptr; // no picture: drawn as a labelled tint
-    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) return nullptr; // no picture: drawn as a labelled tint
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const eng::ImageDecode decoded = eng::decodeImage(bytes.str());
+    if (!decoded.ok()) {
+        eng::log::warn("picture " + path + " refused: " + decoded.error);
+        return nullptr;
+    }
+    const eng::Texture& pic = *decoded.texture;
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pic.width, pic.height);
     if (t) {
-        SDL_UpdateTexture(t, nullptr, pixels, w * 4);
+        SDL_UpdateTexture(t, nullptr, pic.rgba.data(), pic.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     } else {
         eng::log::warn("picture " + path + " cannot be made a texture: " + SDL_GetError());
     }
-    stbi_image_free(pixels);
     return it->second = t;
 }
 
@@ -120,12 +128,13 @@ void Renderer::draw(const std::vector<DrawPass>& passes) {
     if (frame_ % 60 == 0) forgetUnusedText();
 }
 
-eng::RgbImage Renderer::read() const {
-    eng::RgbImage image;
+eng::Texture Renderer::read() const {
+    eng::Texture image;
     if (SDL_GetRendererOutputSize(sdl_, &image.width, &image.height) != 0 || image.width <= 0) return {};
-    image.pixels.resize(std::size_t(image.width) * std::size_t(image.height) * 3);
-    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(), image.width * 3) != 0)
+    image.rgba.resize(std::size_t(image.width) * std::size_t(image.height) * 4);
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ABGR8888, image.rgba.data(), image.width * 4) != 0)
         return {};
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255; // the screen is opaque
     return image;
 }
 

@@ -31,7 +31,7 @@ public:
     // Clears and draws the passes (no present).
     void draw(const std::vector<DrawPass>& passes);
     // What the renderer's target holds now.
-    eng::RgbImage read() const;
+    eng::Texture read() const;
 
 private:
     struct TextImage {

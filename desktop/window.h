@@ -46,7 +46,7 @@ public:
     // Returns the frames drawn.
     long run(long maxFrames = -1);
 
-    eng::RgbImage captureFrame() override { return renderer_->read(); }
+    eng::Texture captureFrame() override { return renderer_->read(); }
     // Writes the frame as a PNG into the data folder; returns its path, "" when it could not (logged).
     std::string screenshot();
 

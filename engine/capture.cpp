@@ -1,22 +1,25 @@
-// PNG encoding through stb_image_write; see capture.h.
+// Writing a picture as a PNG file; see capture.h.
 #include "engine/capture.h"
 
 #include <cstdio>
 #include <filesystem>
-
-#include <stb_image_write.h>
+#include <fstream>
 
 namespace eng {
 
-std::string writePng(const std::string& path, const RgbImage& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * 3)
-        return "no picture to write";
+std::string writePng(const std::string& path, const Texture& picture) {
+    const std::string png = encodePng(picture);
+    if (png.empty()) return "no picture to write";
     // Written beside the target and renamed over it, so a failed write never leaves half a file.
     const std::string partial = path + ".partial";
-    if (!stbi_write_png(partial.c_str(), image.width, image.height, 3, image.pixels.data(), image.width * 3)) {
-        std::remove(partial.c_str());
-        return "cannot write " + path;
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(png.data(), std::streamsize(png.size()));
+        if (!out.flush()) {
+            out.close();
+            std::remove(partial.c_str());
+            return "cannot write " + path;
+        }
     }
     std::error_code ec;
     std::filesystem::rename(partial, path, ec);

@@ -33,7 +33,7 @@ public:
         SDL_FreeSurface(surface_);
         TTF_Quit();
     }
-    eng::RgbImage draw() {
+    eng::Texture draw() {
         if (!renderer_) renderer_ = std::make_unique<desktop::Renderer>(sdl_, pictures.path());
         renderer_->draw(desktop::buildDrawList(world));
         return renderer_->read();
@@ -48,9 +48,9 @@ private:
 };
 
 // The pixel at (x, y), y down from the top.
-std::array<int, 3> at(const eng::RgbImage& image, int x, int y) {
-    const std::size_t i = (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 3;
-    return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+std::array<int, 3> at(const eng::Texture& image, int x, int y) {
+    const std::size_t i = (std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4;
+    return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
 }
 
 eng::SpriteRenderer& square(eng::World& world, const char* picture, eng::Vec3 at, eng::Color color, float size) {
@@ -73,14 +73,14 @@ TEST(RenderPixels, AKnownSceneLandsWhereItShould) {
     cam.clear = eng::CameraClear::Color;
     cam.background = {0, 0, 1, 1};
     // A picture file: a 2x2 PNG, red at the top left, green at the top right, the bottom row white.
-    eng::RgbImage png{2, 2, {255, 0, 0, 0, 255, 0, 255, 255, 255, 255, 255, 255}};
+    eng::Texture png{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255}};
     ASSERT_EQ(eng::writePng(o.pictures.file("PIC.png"), png), "");
     square(o.world, "PIC", {-4, 2, 0}, {1, 1, 1, 1}, 4);
     // Picture-less: a light tint with its name; the black one under a half-transparent white one shows grey.
     square(o.world, "UNDER", {4, 2, 1}, {0, 0, 0, 1}, 4);
     square(o.world, "OVER", {4, 2, 0}, {1, 1, 1, 0.5f}, 2).sortingOrder = 1;
 
-    const eng::RgbImage image = o.draw();
+    const eng::Texture image = o.draw();
     ASSERT_EQ(image.width, W);
     EXPECT_EQ(at(image, 5, 115), (std::array<int, 3>{0, 0, 255})) << "background";
     // The picture spans x 20..60, y 20..60 (top down); its quarters hold the picture's pixels.
@@ -107,7 +107,7 @@ TEST(RenderPixels, TextIsDrawnInItsStyleColour) {
     auto& box = o.world.create("TX").add<eng::TextBox>();
     box.text = "<NEON_ROJO>MMMM</NEON_ROJO>";
     box.scale = 2;
-    const eng::RgbImage image = o.draw();
+    const eng::Texture image = o.draw();
     int red = 0, other = 0;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {

@@ -48,13 +48,12 @@ Box reelArea(eng::World& world, const eng::Camera& cam, int height) {
             int(float(height) - y0 + 2 * margin)};
 }
 
-int changedPixels(const eng::RgbImage& a, const eng::RgbImage& b, Box box) {
+int changedPixels(const eng::Texture& a, const eng::Texture& b, Box box) {
     int changed = 0;
     for (int y = std::max(0, box.y0); y < std::min(a.height, box.y1); ++y)
         for (int x = std::max(0, box.x0); x < std::min(a.width, box.x1); ++x) {
-            const std::size_t i = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 3;
-            changed +=
-                a.pixels[i] != b.pixels[i] || a.pixels[i + 1] != b.pixels[i + 1] || a.pixels[i + 2] != b.pixels[i + 2];
+            const std::size_t i = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 4;
+            changed += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
         }
     return changed;
 }
@@ -93,7 +92,7 @@ TEST(Window, AClickOnSpinReachesTheMachineAndTheReelsMove) {
     auto window = desktop::Window::open(world, options, &error);
     ASSERT_TRUE(window) << error;
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(window->frame(mecanic::SlotWorld::DT));
-    const eng::RgbImage before = window->captureFrame();
+    const eng::Texture before = window->captureFrame();
     ASSERT_EQ(before.width, 1280);
     ASSERT_EQ(before.height, 720);
 
@@ -109,7 +108,7 @@ TEST(Window, AClickOnSpinReachesTheMachineAndTheReelsMove) {
     }
     ASSERT_TRUE(spun) << "the click started no spin";
     for (int i = 0; i < 20; ++i) window->frame(mecanic::SlotWorld::DT);
-    const eng::RgbImage during = window->captureFrame();
+    const eng::Texture during = window->captureFrame();
     if (const char* keep = std::getenv("LUMASPIRE_KEEP_CAPTURES")) {
         eng::writePng(std::string(keep) + "/before.png", before);
         eng::writePng(std::string(keep) + "/during.png", during);
