@@ -178,6 +178,8 @@ void SONIDO::ensureLoaded() {
     CARGADO = true;
     pool_ = world().services().sound;
     if (!pool_) eng::log::warn("SONIDO: no sound pool; effects and spin loops stay silent");
+    // In one batch, so a folder without its sounds is one log line, not one a file.
+    if (pool_) pool_->beginBatch();
     auto loadAll = [this](int count, auto path) {
         std::vector<int> files(count, -1);
         for (int id = 0; pool_ && id < count; ++id) files[id] = pool_->load(path(id));
@@ -192,6 +194,7 @@ void SONIDO::ensureLoaded() {
     VOLUMEN_SPINS.assign(kLoopCount, 1.0f);
     makeSources();
     UPDATE_MUSIC();
+    if (pool_) pool_->endBatch();
 }
 
 void SONIDO::makeSources() {

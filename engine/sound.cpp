@@ -87,8 +87,26 @@ bool SoundFiles::available(const std::string& path) {
     if (declared_.count(path)) return true;
     std::error_code ec;
     if (std::filesystem::is_regular_file(std::filesystem::path(root_) / path, ec)) return true;
-    if (missingLogged_.insert(path).second) log::warn("sound file \"" + path + "\" missing; it stays silent");
+    if (!missingLogged_.insert(path).second) return false;
+    if (batching_)
+        batchMissing_.push_back(path);
+    else
+        log::warn("sound file " + log::quote(path) + " missing; it stays silent");
     return false;
+}
+
+// One line however many are missing: a data folder without sounds would otherwise log one per file.
+void SoundFiles::endBatch() {
+    batching_ = false;
+    const std::size_t n = batchMissing_.size();
+    if (n == 0) return;
+    constexpr std::size_t NAMED = 3;
+    std::string names;
+    for (std::size_t i = 0; i < n && i < NAMED; ++i) names += (i ? ", " : "") + log::quote(batchMissing_[i]);
+    if (n > NAMED) names += " and " + std::to_string(n - NAMED) + " more";
+    log::warn(std::to_string(n) +
+              (n == 1 ? " sound file missing; it stays silent: " : " sound files missing; they stay silent: ") + names);
+    batchMissing_.clear();
 }
 
 int SilentSoundPool::load(const std::string& path) { return files_.available(path) ? core_.addSound(path) : -1; }

@@ -24,6 +24,10 @@ public:
     // Loads the file at `path`; the same path again gives the same id. Returns the sound id, or -1 when the
     // file is missing (logged the first time for each path); playing -1 stays silent.
     virtual int load(const std::string& path) = 0;
+    // From beginBatch() to endBatch(), the files found missing (by load() or by a music source reading the
+    // pool's files) are logged together in one line at endBatch(); a path logged before is not named again.
+    virtual void beginBatch() = 0;
+    virtual void endBatch() = 0;
     // Starts `sound` at `volume` (0..1), endlessly when `loop`, at `rate` (clamped to 0.5..2). With all 16
     // streams taken, the oldest non-looping one is cut off for it. Returns the stream id (never reused), or
     // -1 for sound -1 or when all 16 streams loop.
@@ -111,13 +115,18 @@ class SoundFiles {
 public:
     explicit SoundFiles(std::string root = "") : root_(std::move(root)) {}
     void declarePresent(const std::string& path) { declared_.insert(path); }
-    // True when the file can be played; logs the first miss of each path.
+    // True when the file can be played; logs the first miss of each path (inside a batch: at its end).
     bool available(const std::string& path);
+    // Between the two, first misses are gathered; endBatch logs them in one line.
+    void beginBatch() { batching_ = true; }
+    void endBatch();
 
 private:
     std::string root_;
     std::set<std::string> declared_;
     std::set<std::string> missingLogged_;
+    std::vector<std::string> batchMissing_;
+    bool batching_ = false;
 };
 
 class SilentSoundPool : public SoundPool {
@@ -126,6 +135,8 @@ public:
     SoundFiles& files() { return files_; }
 
     int load(const std::string& path) override;
+    void beginBatch() override { files_.beginBatch(); }
+    void endBatch() override { files_.endBatch(); }
     int play(int sound, float volume, bool loop, float rate) override;
     void setRate(int stream, float rate) override;
     void setVolume(int stream, float volume) override;

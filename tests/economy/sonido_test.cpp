@@ -286,6 +286,25 @@ TEST(SoundFiles, AMissingFileLogsOnceAndStaysSilent) {
     EXPECT_EQ(w.effectPlays(12), 1);
 }
 
+// A data folder without its sounds: the sound manager's start logs one line, and a second start in the same run
+// (the scene built again) none.
+TEST(SoundFiles, AFolderWithoutSoundsIsOneLineARun) {
+    testing_world::TestWorld tw;
+    eng::log::Capture cap;
+    const auto missingLines = [&] {
+        return std::count_if(cap.lines().begin(), cap.lines().end(),
+                             [](const std::string& l) { return l.find("missing") != std::string::npos; });
+    };
+    tw.world.build([&] { scenes::buildSoundAndBannerObjects(tw.world); });
+    EXPECT_EQ(missingLines(), 1);
+    // Every effect and loop, and the ambience the scene gives it.
+    EXPECT_TRUE(cap.contains(std::to_string(economy::kEffectCount + economy::kLoopCount + 1) + " sound files missing"));
+    tw.world.destroy(tw.world.find("SONIDO"));
+    tw.frames(1);
+    tw.world.build([&] { scenes::buildSoundAndBannerObjects(tw.world); });
+    EXPECT_EQ(missingLines(), 1);
+}
+
 TEST(SoundPause, PausesAndResumesPoolAndMusic) {
     SoundBannerWorld w;
     SONIDO& s = w.sonido();

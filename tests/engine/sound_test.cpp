@@ -132,6 +132,32 @@ TEST_F(SoundPoolTest, MissingFileIsLoggedOnceAndStaysSilent) {
     EXPECT_EQ(pool.load("SONIDOS/clic.ogg"), click); // a second load of a present file keeps its id
 }
 
+TEST_F(SoundPoolTest, MissingFilesOfABatchAreOneLineAndNeverNamedTwice) {
+    eng::log::Capture log;
+    eng::SilentMusicSource music(pool.files());
+    const auto loadAll = [&](const std::vector<std::string>& paths) {
+        std::vector<int> ids;
+        pool.beginBatch();
+        for (const auto& p : paths) ids.push_back(pool.load(p));
+        music.setClip("MUSICA/none.ogg"); // the music sources read the pool's files
+        pool.endBatch();
+        return ids;
+    };
+    const std::vector<std::string> paths{"A.ogg", "SONIDOS/clic.ogg", "B.ogg", "C.ogg", "D.ogg"};
+    EXPECT_EQ(loadAll(paths), (std::vector<int>{-1, click, -1, -1, -1}));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(
+        log.lines()[0].find("5 sound files missing; they stay silent: \"A.ogg\", \"B.ogg\", \"C.ogg\" and 2 more"),
+        std::string::npos)
+        << log.lines()[0];
+    loadAll(paths);
+    EXPECT_EQ(pool.load("B.ogg"), -1);
+    EXPECT_EQ(log.lines().size(), 1u);
+    loadAll({"A.ogg", "F.ogg"}); // only the new miss is named
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[1].find("1 sound file missing; it stays silent: \"F.ogg\""), std::string::npos);
+}
+
 TEST(SoundFiles, FileOnDiskUnderTheRootIsPlayableWithoutDeclaring) {
     namespace fs = std::filesystem;
     testing_support::TempDir dir{"lumaspire-sound"};
