@@ -8,6 +8,7 @@
 #include "desktop/window.h"
 #include "engine/capture.h"
 #include "engine/display.h"
+#include "engine/image.h"
 #include "engine/object.h"
 #include "tests/desktop/xvfb.h"
 #include "tests/slots/mecanic_world.h"
@@ -115,4 +116,16 @@ TEST(Window, AClickOnSpinReachesTheMachineAndTheReelsMove) {
     }
     const Box reels = reelArea(world, cam, before.height);
     EXPECT_GT(changedPixels(before, during, reels), 1000) << "the reels did not move on the screen";
+
+    // F12 writes the frame into the data folder, named by the device clock.
+    SDL_Event f12{};
+    f12.type = SDL_KEYDOWN;
+    f12.key.keysym.sym = SDLK_F12;
+    SDL_PushEvent(&f12);
+    window->frame(mecanic::SlotWorld::DT);
+    const std::string shot = testing_support::readFile(dir.file("screenshot-2026-03-07-160509.png"));
+    ASSERT_FALSE(shot.empty()) << "no screenshot in the data folder";
+    const eng::ImageDecode decoded = eng::decodeImage(shot);
+    ASSERT_TRUE(decoded.ok()) << decoded.error;
+    EXPECT_EQ(decoded.texture->width, 1280);
 }
