@@ -129,7 +129,6 @@ int fail(const std::string& text) {
 
 desktop::WindowOptions windowOptions(const Options& opt) {
     desktop::WindowOptions w;
-    w.soundRoot = LUMASPIRE_ASSETS;
     w.pictureRoot = std::string(LUMASPIRE_ASSETS) + "/pictures";
     if (opt.frameTimeGiven) w.fixedFrameTime = opt.frameTime;
     if (opt.seeded) w.seed = opt.seed;
@@ -188,6 +187,10 @@ int main(int argc, char** argv) {
     // Machine records are checked before anything can play them.
     if (auto machines = slots::loadBuiltInMachines(); !machines.ok) return fail(machines.error);
 
+    // Before the world: the scene's music sources play on it.
+    std::unique_ptr<desktop::Sound> desktopSound;
+    if (windowed) desktopSound = std::make_unique<desktop::Sound>(LUMASPIRE_ASSETS);
+
     eng::World world;
     if (opt.seeded) world.random().reseed(opt.seed);
     auto& services = world.services();
@@ -202,7 +205,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<desktop::Window> window;
     if (windowed) {
         std::string error;
-        window = desktop::Window::open(world, windowOptions(opt), &error);
+        window = desktop::Window::open(world, windowOptions(opt), desktopSound.get(), &error);
         if (!window) return fail("cannot open the window (" + error + "); --headless runs without one");
     }
 

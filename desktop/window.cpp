@@ -40,7 +40,8 @@ bool displayAvailable() {
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-std::unique_ptr<Window> Window::open(eng::World& world, const WindowOptions& options, std::string* error) {
+std::unique_ptr<Window> Window::open(eng::World& world, const WindowOptions& options, Sound* sound,
+                                     std::string* error) {
     // Presenting through the GPU path costs ~13 ms of CPU a frame under a virtual display.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -61,13 +62,14 @@ std::unique_ptr<Window> Window::open(eng::World& world, const WindowOptions& opt
     w->renderer_ = std::make_unique<Renderer>(w->sdl_, options.pictureRoot);
     SDL_Renderer* r = w->sdl_;
     w->input_ = std::make_unique<InputBridge>(world, [r] { return outputSize(r); });
-    w->sound_ = std::make_unique<Sound>(options.soundRoot);
+    w->sound_ = sound;
     w->particles_ = Particles(options.seed);
 
     auto& services = world.services();
-    services.sound = &w->sound_->pool();
-    Sound* sound = w->sound_.get();
-    services.newMusicSource = [sound] { return sound->newMusicSource(); };
+    if (sound) {
+        services.sound = &sound->pool();
+        services.newMusicSource = [sound] { return sound->newMusicSource(); };
+    }
     services.capture = w.get();
     w->lastTicks_ = SDL_GetPerformanceCounter();
     return w;
@@ -114,7 +116,7 @@ bool Window::frame(double dt) {
         renderer_->draw(buildDrawList(world_, &particles_));
         SDL_RenderPresent(sdl_);
     }
-    sound_->poll();
+    if (sound_) sound_->poll();
     if (capture) screenshot();
     const eng::Platform* platform = world_.services().platform;
     return !(platform && platform->quitRequested());

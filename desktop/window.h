@@ -27,16 +27,17 @@ struct WindowOptions {
     int width = 1280, height = 720;
     std::string title = "Lumaspire";
     std::string pictureRoot;   // sprite and texture pictures (picturePath)
-    std::string soundRoot;     // sound files
     double fixedFrameTime = 0; // 0: real time
     uint64_t seed = 1;         // the front end's own random source (particles)
 };
 
 class Window final : public eng::FrameCapture {
 public:
-    // Opens the window and the audio; nullptr with `error` set when no window can be made. Puts the sound
-    // pool, music sources and frame capture into the world's services.
-    static std::unique_ptr<Window> open(eng::World& world, const WindowOptions& options, std::string* error);
+    // Opens the window; nullptr with `error` set when no window can be made. Puts the frame capture and, with
+    // `sound` (may be null), the sound pool and music sources into the world's services. The sound must
+    // outlive the world (its music sources live in the scene); the window must not.
+    static std::unique_ptr<Window> open(eng::World& world, const WindowOptions& options, Sound* sound,
+                                        std::string* error);
     ~Window() override;
 
     // Handles the pending events and, unless paused, steps the world by `dt` and draws. False once the window
@@ -52,7 +53,6 @@ public:
 
     bool paused() const { return input_->paused(); }
     SDL_Window* sdlWindow() const { return window_; }
-    Sound& sound() { return *sound_; }
 
 private:
     Window(eng::World& world, const WindowOptions& options) : world_(world), options_(options) {}
@@ -64,7 +64,7 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<InputBridge> input_;
-    std::unique_ptr<Sound> sound_;
+    Sound* sound_ = nullptr;
     Particles particles_{1};
     bool vsync_ = false;
     bool quit_ = false;

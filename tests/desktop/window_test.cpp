@@ -79,6 +79,7 @@ TEST(Window, AClickOnSpinReachesTheMachineAndTheReelsMove) {
     testing_support::TempDir dir;
     setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
 
+    desktop::Sound sound(dir.path());
     mecanic::SlotWorld slot;
     eng::World& world = slot.tw.world;
     world.services().dataFolder = dir.path();
@@ -88,9 +89,8 @@ TEST(Window, AClickOnSpinReachesTheMachineAndTheReelsMove) {
     desktop::WindowOptions options;
     options.fixedFrameTime = mecanic::SlotWorld::DT;
     options.pictureRoot = dir.file("pictures");
-    options.soundRoot = dir.path();
     std::string error;
-    auto window = desktop::Window::open(world, options, &error);
+    auto window = desktop::Window::open(world, options, &sound, &error);
     ASSERT_TRUE(window) << error;
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(window->frame(mecanic::SlotWorld::DT));
     const eng::Texture before = window->captureFrame();
