@@ -68,19 +68,19 @@ int parse(int argc, char** argv, Options& o) {
     return 0;
 }
 
-slots::SIM_FIGURES run(const slots::MACHINE_DATA& machine, const Options& o) {
-    const std::vector<slots::SIM_SHARD> plan = slots::planShards(machine.ID, o.spins, o.seed, o.threads);
-    std::vector<slots::SIM_FIGURES> parts(plan.size());
+slots::SimFigures run(const slots::MachineData& machine, const Options& o) {
+    const std::vector<slots::SimShard> plan = slots::planShards(machine.ID, o.spins, o.seed, o.threads);
+    std::vector<slots::SimFigures> parts(plan.size());
     std::vector<std::thread> workers;
     for (size_t i = 0; i < plan.size(); ++i)
         workers.emplace_back([&, i] { parts[i] = slots::simulateShard(machine, plan[i]); });
     for (std::thread& w : workers) w.join();
-    slots::SIM_FIGURES total;
-    for (const slots::SIM_FIGURES& p : parts) total.add(p); // shard order keeps the sums reproducible
+    slots::SimFigures total;
+    for (const slots::SimFigures& p : parts) total.add(p); // shard order keeps the sums reproducible
     return total;
 }
 
-void print(int id, const slots::SIM_FIGURES& f, double perSecond, bool csv) {
+void print(int id, const slots::SimFigures& f, double perSecond, bool csv) {
     if (csv) {
         std::printf("%d,%lld,%.6f,%.6f,%.6f,%.6f,%.2f,%.0f\n", id, (long long)f.spins, f.rtp(), f.hitRate(),
                     f.freeSpinRate(), f.bonusRate(), f.maxWin, perSecond);
@@ -105,10 +105,10 @@ int main(int argc, char** argv) {
         std::printf("machine,spins,rtp,hit_rate,free_spin_rate,bonus_rate,max_win_credits,spins_per_second\n");
     else
         std::printf("machine        spins      rtp      hit  free spin      bonus     max win      spins/s\n");
-    for (const slots::MACHINE_DATA& machine : set.machines) {
+    for (const slots::MachineData& machine : set.machines) {
         if (o.machine != 0 && machine.ID != o.machine) continue;
         const auto start = std::chrono::steady_clock::now();
-        const slots::SIM_FIGURES f = run(machine, o);
+        const slots::SimFigures f = run(machine, o);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         print(machine.ID, f, seconds > 0 ? double(f.spins) / seconds : 0, o.csv);
     }

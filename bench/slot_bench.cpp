@@ -9,16 +9,16 @@
 namespace {
 
 void BM_SlotSpin(benchmark::State& state) {
-    const slots::MACHINE_DATA& m = slots::builtInMachines()[size_t(state.range(0) - 1)];
-    const slots::DRAW_TABLES tables = slots::CARGARSIMBOLOS(m);
-    slots::CELLS cells = slots::restCells(m);
-    slots::SPIN_RECORDS records;
-    const slots::EVAL_INPUT input;
+    const slots::MachineData& m = slots::builtInMachines()[size_t(state.range(0) - 1)];
+    const slots::DrawTables tables = slots::CARGARSIMBOLOS(m);
+    slots::Cells cells = slots::restCells(m);
+    slots::SpinRecords records;
+    const slots::EvalInput input;
     eng::Random random(12345);
     for (auto _ : state) {
-        slots::MODE_STATE st; // every spin a paid spin
-        slots::DRAW_SPIN(m, tables, st, random, cells);
-        slots::EVALUATE(m, cells, input, st, records);
+        slots::ModeState st; // every spin a paid spin
+        slots::drawSpin(m, tables, st, random, cells);
+        slots::evaluateSpin(m, cells, input, st, records);
         benchmark::DoNotOptimize(records.RECUENTO_COIN);
     }
     state.SetItemsProcessed(int64_t(state.iterations()));

@@ -85,7 +85,7 @@ struct SpinningMachine : eng::OfflineServices<eng::SilentSoundPool> {
     bool allTurning() const {
         if (slot->REELS.empty()) return false;
         for (const auto& reel : slot->REELS)
-            if (!reel || reel->STEP.PARADO || reel->STEP.PARAR) return false;
+            if (!reel || reel->reelStepper.PARADO || reel->reelStepper.PARAR) return false;
         return true;
     }
     // Nothing is running that a tap on the spin button would wait for or be refused by.

@@ -50,10 +50,10 @@ void buildDebugPanel(eng::World& world) {
 // The variant comes from the machine record the board is made under.
 int boardVariantAbove(const eng::Object& root) {
     for (const eng::Object* o = root.parent(); o; o = o->parent())
-        if (const auto* machine = o->get<slots::MACHINE_DATA>()) return slots::boardVariant(machine->traits.board);
+        if (const auto* machine = o->get<slots::MachineData>()) return slots::boardVariant(machine->traits.board);
     const int maq = root.world().services().store->getInt("MAQ");
     eng::log::warn("no machine record above bonus board \"BONUS_10\": variant of machine " + std::to_string(maq));
-    const std::vector<slots::MACHINE_DATA>& machines = slots::builtInMachines();
+    const std::vector<slots::MachineData>& machines = slots::builtInMachines();
     return maq >= 1 && maq <= int(machines.size()) ? slots::boardVariant(machines[size_t(maq - 1)].traits.board) : 0;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* BOARD_TEMPLATE = "BONUS_10";
 
-void buildMachine(eng::Object& root, const slots::MACHINE_DATA& machine) {
+void buildMachine(eng::Object& root, const slots::MachineData& machine) {
     eng::World& w = root.world();
     w.create("REELS", &root);
     w.create("PAYTABLE", &root).add<eng::SpriteRenderer>();
@@ -26,7 +26,7 @@ void buildMachine(eng::Object& root, const slots::MACHINE_DATA& machine) {
         w.create("separador" + std::to_string(k), &root).add<eng::SpriteRenderer>();
     }
     DATA& data = root.add<DATA>();
-    static_cast<slots::MACHINE_DATA&>(data) = machine;
+    static_cast<slots::MachineData&>(data) = machine;
     data.PREF_REEL = "REEL_" + machineTemplateName(machine.ID);
     if (machine.BONUS || machine.traits.board == slots::BoardKind::StreakLadder) data.PREF_BONUS = BOARD_TEMPLATE;
 }
@@ -57,11 +57,11 @@ DATA* placeMachine(eng::World& world, int id, eng::Object* parent) {
 
 void buildMachineTemplates(eng::World& world) {
     if (!world.hasTemplate(BOARD_TEMPLATE)) world.registerTemplate(BOARD_TEMPLATE, [](eng::Object&) {});
-    for (const slots::MACHINE_DATA& machine : slots::builtInMachines()) {
+    for (const slots::MachineData& machine : slots::builtInMachines()) {
         world.registerTemplate(machineTemplateName(machine.ID),
                                [&machine](eng::Object& root) { buildMachine(root, machine); });
         world.registerTemplate("REEL_" + machineTemplateName(machine.ID), [&machine](eng::Object& root) {
-            slots::buildReel(root, machine.REEL_STYLE, machine.TIPO_REEL, machine.N_REELS);
+            slots::buildReel(root, machine.reelStyle, machine.TIPO_REEL, machine.N_REELS);
         });
     }
 }

@@ -26,12 +26,12 @@ bool countsOnLine(const SYMBOL& s, int id, int run) {
 
 // ---- what a step lights --------------------------------------------------------------------------------
 
-LIT_CELLS lineCells(const MACHINE_DATA& machine, const CELLS& cells, const LINE_ROWS& rows, int run) {
-    LIT_CELLS out;
+LitCells lineCells(const MachineData& machine, const Cells& cells, const LineRows& rows, int run) {
+    LitCells out;
     for (int r = 0; r < 3; ++r) {
         const int row = rows.row[size_t(r)];
         if (row < 0) continue;
-        const int id = cells.RELS[size_t(r)][size_t(row)];
+        const int id = cells.reels[size_t(r)][size_t(row)];
         if (id < 0 || id >= int(machine.SYMBOLOS.size())) continue; // a blank lights nothing
         const SYMBOL& s = machine.SYMBOLOS[size_t(id)];
         if (countsOnLine(s, id, run)) out.add(r, row, s.SILUETA);
@@ -40,20 +40,20 @@ LIT_CELLS lineCells(const MACHINE_DATA& machine, const CELLS& cells, const LINE_
     return out;
 }
 
-LIT_CELLS lineFrames(const LINE_ROWS& rows, int run, int reels) {
-    LIT_CELLS out;
+LitCells lineFrames(const LineRows& rows, int run, int reels) {
+    LitCells out;
     const int last = std::min({run, reels - 1, MAX_REELS - 1});
     for (int r = 0; r <= last; ++r)
         if (rows.row[size_t(r)] >= 0) out.add(r, rows.row[size_t(r)], 0);
     return out;
 }
 
-std::string waysCellFlags(const MACHINE_DATA& machine, const CELLS& cells, int symbol, int reach) {
+std::string waysCellFlags(const MachineData& machine, const Cells& cells, int symbol, int reach) {
     std::string out;
     out.reserve(2 * WAYS_CELLS);
     for (int p = 0; p < WAYS_CELLS; ++p) {
         const int reel = p / 3;
-        const int id = cells.RELS[size_t(reel)][size_t(p % 3)];
+        const int id = cells.reels[size_t(reel)][size_t(p % 3)];
         const bool wild =
             id >= 0 && id < int(machine.SYMBOLOS.size()) && machine.SYMBOLOS[size_t(id)].MODO == KIND::WILD;
         if (p > 0) out += '_';
@@ -62,8 +62,8 @@ std::string waysCellFlags(const MACHINE_DATA& machine, const CELLS& cells, int s
     return out;
 }
 
-LIT_CELLS waysCells(std::string_view flags) {
-    LIT_CELLS out;
+LitCells waysCells(std::string_view flags) {
+    LitCells out;
     int p = 0;
     for (size_t begin = 0; begin <= flags.size() && p < WAYS_CELLS; ++p) {
         size_t end = flags.find('_', begin);
@@ -82,7 +82,7 @@ void CREATE_LINESPAY::start() {
 
 // ---- building the lines --------------------------------------------------------------------------------
 
-void CREATE_LINESPAY::CREATELINES(int lines, const slots::REEL_LIST& reels) {
+void CREATE_LINESPAY::CREATELINES(int lines, const slots::ReelList& reels) {
     OCULTARLINES();
     reels_ = reels;
     for (auto& line : GO_LINE)
@@ -111,7 +111,7 @@ void CREATE_LINESPAY::CARGAR20LINES() {
     V_LINES.clear();
     for (int n = 1; n <= int(slots::LINES_20.size()); ++n) {
         LINES_CODE.emplace_back(slots::lineCode(20, n));
-        const slots::LINE_POSITION p = slots::linePosition(20, n);
+        const slots::LinePosition p = slots::linePosition(20, n);
         V_LINES.push_back({p.x, p.y, p.z});
     }
 }
@@ -124,7 +124,7 @@ void CREATE_LINESPAY::CARGARLINES(int lines) {
     for (int n = 1; n <= int(slots::LINES_9.size()); ++n) {
         LINES_CODE.emplace_back(slots::lineCode(lines, n));
         if (n > positions) continue;
-        const slots::LINE_POSITION p = slots::linePosition(lines, n);
+        const slots::LinePosition p = slots::linePosition(lines, n);
         V_LINES.push_back({p.x, p.y, p.z});
     }
 }
@@ -139,7 +139,7 @@ void CREATE_LINESPAY::makeLine(int n) {
     o->transform.position = V_LINES[size_t(n - 1)];
     o->setActive(false);
     if (!renderer) return eng::log::warn("CREATE_LINESPAY: template \"" + PREF_LINE + "\" has no line renderer");
-    const slots::LINE_ROWS rows = slots::decodeLine(LINES_CODE[size_t(n)]);
+    const slots::LineRows rows = slots::decodeLine(LINES_CODE[size_t(n)]);
     const int reels = int(reels_.size());
     std::vector<eng::Vec3> points;
     for (int r = 0; r < reels && (reels == 5 || reels == 3); ++r) {
@@ -190,11 +190,11 @@ void CREATE_LINESPAY::rowLightOff(int index, int row) {
     if (eng::Object* light = cs->SYMBOL_LUZ[size_t(row)].get()) light->setActive(false);
 }
 
-void CREATE_LINESPAY::showFrames(const slots::LIT_CELLS& frames) {
+void CREATE_LINESPAY::showFrames(const slots::LitCells& frames) {
     takeDownFrames();
     const eng::Color colour = MATERIAL_CUADRADO.color();
     for (int k = 0; k < frames.count; ++k) {
-        const slots::LIT_CELL& c = frames.cell[size_t(k)];
+        const slots::LitCell& c = frames.cell[size_t(k)];
         REEL_CS* cs = reel(c.reel);
         if (!cs) continue;
         cs->MOSTRARCUADRADO(true, c.row);
@@ -205,7 +205,7 @@ void CREATE_LINESPAY::showFrames(const slots::LIT_CELLS& frames) {
 
 void CREATE_LINESPAY::takeDownFrames() {
     for (int k = 0; k < framesUp_.count; ++k) {
-        const slots::LIT_CELL& c = framesUp_.cell[size_t(k)];
+        const slots::LitCell& c = framesUp_.cell[size_t(k)];
         if (REEL_CS* cs = reel(c.reel)) cs->MOSTRARCUADRADO(false, c.row);
     }
     framesUp_.count = 0;
@@ -213,24 +213,23 @@ void CREATE_LINESPAY::takeDownFrames() {
 
 // ---- the shows ---------------------------------------------------------------------------------------
 
-eng::RoutineHandle CREATE_LINESPAY::MOSTRARLINES(const slots::LINE_CREDITS& LINES_PREMIADA,
-                                                 const slots::REEL_LIST& reels,
-                                                 const slots::LINE_RUNS& LINES_CONTINUA) {
+eng::RoutineHandle CREATE_LINESPAY::MOSTRARLINES(const slots::LineCredits& LINES_PREMIADA, const slots::ReelList& reels,
+                                                 const slots::LineRuns& LINES_CONTINUA) {
     OCULTARLINES(); // with the reels it was shown on
     reels_ = reels;
     credits_ = LINES_PREMIADA;
     runs_ = LINES_CONTINUA;
-    show_ = startRoutine(LINES_SHOW());
+    show_ = startRoutine(linesShow());
     return show_;
 }
 
-eng::RoutineHandle CREATE_LINESPAY::MOSTRARLINES243(const slots::SYMBOL_WINS& SYMBOL_PREMIADA,
-                                                    const slots::REEL_LIST& reels, const slots::SYMBOL_CELLS& cells) {
+eng::RoutineHandle CREATE_LINESPAY::MOSTRARLINES243(const slots::SymbolWins& SYMBOL_PREMIADA,
+                                                    const slots::ReelList& reels, const slots::SymbolCells& cells) {
     OCULTARLINES();
     reels_ = reels;
     symbols_ = SYMBOL_PREMIADA;
     symbolCells_ = cells;
-    show_ = startRoutine(WAYS_SHOW());
+    show_ = startRoutine(waysShow());
     return show_;
 }
 
@@ -246,26 +245,26 @@ eng::Color CREATE_LINESPAY::colourOf(int index) {
 
 void CREATE_LINESPAY::showLine(int n) {
     if (size_t(n) >= LINES_CODE.size()) return;
-    const slots::LINE_ROWS rows = slots::decodeLine(LINES_CODE[size_t(n)]);
+    const slots::LineRows rows = slots::decodeLine(LINES_CODE[size_t(n)]);
     if (reels_.size() == 5) {
         if (size_t(n - 1) < GO_LINE.size() && GO_LINE[size_t(n - 1)]) GO_LINE[size_t(n - 1)]->setActive(true);
         setFrameColour(colourOf(n - 1));
         showFrames(slots::lineFrames(rows, runs_[size_t(n)], 5));
         return;
     }
-    slots::LINES_HOST* host = MECANIC_SLOT.get();
-    const slots::MACHINE_DATA* machine = host ? host->LOADED_MACHINE() : nullptr;
+    slots::LinesHost* host = MECANIC_SLOT.get();
+    const slots::MachineData* machine = host ? host->loadedMachine() : nullptr;
     if (!machine) return;
-    const slots::LIT_CELLS lit = slots::lineCells(*machine, host->DRAWN_CELLS(), rows, runs_[size_t(n)]);
+    const slots::LitCells lit = slots::lineCells(*machine, host->drawnCells(), rows, runs_[size_t(n)]);
     for (int k = 0; k < lit.count; ++k) {
-        const slots::LIT_CELL& c = lit.cell[size_t(k)];
+        const slots::LitCell& c = lit.cell[size_t(k)];
         host->ENCENDER_FOCO(c.reel, c.row, c.silueta);
     }
 }
 
 void CREATE_LINESPAY::takeDownLine(int n) {
     if (size_t(n) >= LINES_CODE.size()) return;
-    const slots::LINE_ROWS rows = slots::decodeLine(LINES_CODE[size_t(n)]);
+    const slots::LineRows rows = slots::decodeLine(LINES_CODE[size_t(n)]);
     for (int r = 0; r < 3; ++r) rowLightOff(r, rows.row[size_t(r)]);
     if (reels_.size() == 4) rowLightOff(3, 1);
     if (reels_.size() != 5) return;
@@ -273,7 +272,7 @@ void CREATE_LINESPAY::takeDownLine(int n) {
     takeDownFrames();
 }
 
-eng::Routine CREATE_LINESPAY::LINES_SHOW() {
+eng::Routine CREATE_LINESPAY::linesShow() {
     CERRAR_VISIONADO = false;
     setFrameColour(slots::WHITE);
     if (!MECANIC_SLOT) MECANIC_SLOT.find(world(), "MECANIC_SLOT");
@@ -292,7 +291,7 @@ eng::Routine CREATE_LINESPAY::LINES_SHOW() {
     }
 }
 
-eng::Routine CREATE_LINESPAY::WAYS_SHOW() {
+eng::Routine CREATE_LINESPAY::waysShow() {
     CERRAR_VISIONADO = false;
     setFrameColour(slots::WHITE);
     const auto winners = std::count_if(symbols_.begin(), symbols_.end(), [](int w) { return w != 0; });

@@ -31,7 +31,7 @@ void DATA::CARGAMAQ() {
     // A refused text keeps the record's weights; the free-spin range follows whichever weights hold.
     slots::applyWeights(*this, store().getString("FREQ_" + std::to_string(ID)));
     slots::computeRATE_FREE(*this);
-    const slots::MACHINE_LAYOUT layout = slots::layoutFor(traits.layout);
+    const slots::MachineLayout layout = slots::layoutFor(traits.layout);
     POS_REEL = layout.POS_REEL;
     ESC_REEL = layout.ESC_REEL;
     ROT_COLUMNA = layout.ROT_COLUMNA;

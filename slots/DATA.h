@@ -12,7 +12,7 @@
 #include "engine/object.h"
 #include "slots/machine_data.h"
 
-struct DATA : eng::Component, slots::MACHINE_DATA {
+struct DATA : eng::Component, slots::MachineData {
     std::string PREF_BONUS;               // template of the bonus board; "" for none
     std::string PREF_REEL;                // template of one reel
     eng::Handle<eng::Object> CS_BONUS_10; // the board made here (its game component comes with the boards)

@@ -37,7 +37,7 @@ double percentOfPlays(float count, float plays) { return plays > 0 ? double(coun
 
 } // namespace
 
-std::string debugPanelText(const DEBUG_COUNTERS& c) {
+std::string debugPanelText(const DebugCounters& c) {
     std::string t;
     t += "JUGADOS:" + grouped(c.jugadas, 0) + "\n";
     t += "GANANCIAS:" + grouped(c.ganancias, 0) + "\n";
@@ -52,29 +52,29 @@ std::string debugPanelText(const DEBUG_COUNTERS& c) {
 
 } // namespace slots
 
-void DEBUG_SLOT::onEnable() { refresh_ = startRoutine(REFRESH()); }
+void DEBUG_SLOT::onEnable() { refresh_ = startRoutine(refreshEvery()); }
 
 // A routine outlives a disabled component; without this a second refresh would start at the next enable.
 void DEBUG_SLOT::onDisable() { stopRoutine(refresh_); }
 
-void DEBUG_SLOT::CONTAR_JUGADA(bool won) {
+void DEBUG_SLOT::countPlay(bool won) {
     jugadas += 1;
     if (!won) SINPREMIOS += 1;
 }
 
-void DEBUG_SLOT::CONTAR_GANANCIA(float credits) {
+void DEBUG_SLOT::countWin(float credits) {
     ganancias += credits;
     MAJOR = std::max(MAJOR, credits);
 }
 
-void DEBUG_SLOT::CONTAR_BONUS(slots::BoardKind board) {
+void DEBUG_SLOT::countBonus(slots::BoardKind board) {
     if (board == slots::BoardKind::OfferGame || board == slots::BoardKind::DoorLadder)
         FREESPIN += 1;
     else if (board == slots::BoardKind::Hydra)
         RETIGGER += 1;
 }
 
-void DEBUG_SLOT::CONTAR_COMBINACION(std::string_view name) {
+void DEBUG_SLOT::countCombination(std::string_view name) {
     assert(symbolos_nombre.size() == symbolos_veces.size());
     const auto it = std::find(symbolos_nombre.begin(), symbolos_nombre.end(), name);
     if (it != symbolos_nombre.end()) {
@@ -86,20 +86,20 @@ void DEBUG_SLOT::CONTAR_COMBINACION(std::string_view name) {
 }
 
 void DEBUG_SLOT::DEBUG_STOP() {
-    static_cast<slots::DEBUG_COUNTERS&>(*this) = {};
+    static_cast<slots::DebugCounters&>(*this) = {};
     symbolos_nombre.clear();
     symbolos_veces.clear();
     endebug = false;
 }
 
-void DEBUG_SLOT::REFRESCAR() {
+void DEBUG_SLOT::refreshText() {
     text = slots::debugPanelText(*this);
     if (tx_debugslot) economy::MI_SetText(*tx_debugslot, "GENERAL", text);
 }
 
-eng::Routine DEBUG_SLOT::REFRESH() {
+eng::Routine DEBUG_SLOT::refreshEvery() {
     for (;;) {
         co_await eng::wait(0.5);
-        if (endebug) REFRESCAR();
+        if (endebug) refreshText();
     }
 }

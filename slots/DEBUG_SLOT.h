@@ -21,7 +21,7 @@
 namespace slots {
 
 // The six counters the panel shows.
-struct DEBUG_COUNTERS {
+struct DebugCounters {
     float jugadas = 0;    // plays
     float ganancias = 0;  // credits won
     float MAJOR = 0;      // biggest win of one play, in credits
@@ -31,11 +31,11 @@ struct DEBUG_COUNTERS {
 };
 
 // The panel's text, one line per counter. With no play counted the two percentages read 0.
-std::string debugPanelText(const DEBUG_COUNTERS& counters);
+std::string debugPanelText(const DebugCounters& counters);
 
 } // namespace slots
 
-struct DEBUG_SLOT : eng::Component, slots::DEBUG_COUNTERS {
+struct DEBUG_SLOT : eng::Component, slots::DebugCounters {
     eng::Handle<eng::TextBox> tx_debugslot; // set in the scene
     std::string text;                       // the panel's last text
     bool endebug = false;
@@ -47,22 +47,22 @@ struct DEBUG_SLOT : eng::Component, slots::DEBUG_COUNTERS {
     void onDisable() override;
 
     // `Debug_SLOT`: the switch on or off.
-    void SET_DEBUG(bool on) { endebug = on; }
+    void setDebug(bool on) { endebug = on; }
     // A play of the statistics mode; `won` false counts it among the plays without a win.
-    void CONTAR_JUGADA(bool won);
+    void countPlay(bool won);
     // A win in credits: the winnings and the biggest win.
-    void CONTAR_GANANCIA(float credits);
+    void countWin(float credits);
     // A bonus start on a board: the offer game and the door ladder count as free spins, the doors and hydra as
     // a retrigger.
-    void CONTAR_BONUS(slots::BoardKind board);
+    void countBonus(slots::BoardKind board);
     // A paying combination, listed under `name` with one hit more.
-    void CONTAR_COMBINACION(std::string_view name);
+    void countCombination(std::string_view name);
     // "DEBUG_STOP": the six counters and the combination lists back to zero, and the switch off.
     void DEBUG_STOP();
     // Builds the text and writes it to the panel (the refresh does this every 0.5 s while the switch is on).
-    void REFRESCAR();
+    void refreshText();
 
 private:
-    eng::Routine REFRESH();
+    eng::Routine refreshEvery();
     eng::RoutineHandle refresh_;
 };

@@ -58,9 +58,9 @@ void MECANIC_SLOT::findServices() {
         if (eng::Object* panel = w.findAny("DEBUG_SLOT")) DEBUG_SLOT = panel->get<::DEBUG_SLOT>();
 }
 
-bool MECANIC_SLOT::STATISTICS() const { return DEBUG_SLOT && DEBUG_SLOT->endebug; }
+bool MECANIC_SLOT::statisticsMode() const { return DEBUG_SLOT && DEBUG_SLOT->endebug; }
 
-const slots::MACHINE_DATA* MECANIC_SLOT::LOADED_MACHINE() const { return DATOS_MAQ.get(); }
+const slots::MachineData* MECANIC_SLOT::loadedMachine() const { return DATOS_MAQ.get(); }
 
 REEL_CS* MECANIC_SLOT::reel(int index) const {
     return index >= 0 && index < int(REELS.size()) ? REELS[std::size_t(index)].get() : nullptr;
@@ -105,7 +105,7 @@ void MECANIC_SLOT::update() {
     if (!DATOS_MAQ) return;
     if (TIMEAPP && TIMEAPP->SEGUNDOS > segundos_local) {
         segundos_local = TIMEAPP->SEGUNDOS;
-        if (!GIRANDO) startRoutine(LUCES_IDLE());
+        if (!GIRANDO) startRoutine(idleLights());
     }
     const eng::Input& in = world().input();
     const double now = time().time;
@@ -137,15 +137,15 @@ void MECANIC_SLOT::CARGAR_NUEVA_MAQUINA() {
     GANADOBONUS_CREDITOS = 0;
     showFreePanel(false);
     object().transform.position = {0, 0, CONTROLLER_Z};
-    startRoutine(CARGAR());
+    startRoutine(loadingRoutine());
     GIRANDO = BLOCK_MAQ = false;
     if (CARTELES_HUB) CARTELES_HUB->UPD_EXP();
-    startRoutine(LUCES_CARGA());
-    startRoutine(CARTEL_PAYTABLE());
+    startRoutine(loadingLights());
+    startRoutine(paytableSign());
     if (VALUES) VALUES->COMPROBAR_XP2();
 }
 
-eng::Routine MECANIC_SLOT::CARGAR() {
+eng::Routine MECANIC_SLOT::loadingRoutine() {
     segundos_local = (TIMEAPP ? TIMEAPP->SEGUNDOS : 0) + 1;
     MIREELS = store().getInt("REELS");
     bindMachine();
@@ -154,7 +154,7 @@ eng::Routine MECANIC_SLOT::CARGAR() {
     loadReels();
     eng::log::info("LINES" + std::to_string(DATOS_MAQ->N_LINES));
     LINES = DATOS_MAQ->N_LINES;
-    REGISTROS = {};
+    spinRecords = {};
     if (TX_WIN) economy::MI_SetText(*TX_WIN, "SCOREWIN", "0");
     co_await eng::wait(0.1);
 }
@@ -183,7 +183,7 @@ void MECANIC_SLOT::bindMachine() {
     if (CREATE_LINESPAY) CREATE_LINESPAY->CREATELINES(m.N_LINES, REELS);
     if (TINTE_TORNEO) TINTE_TORNEO->material().colors["_Color"] = m.COLOR_TORNEO;
     if (SONIDO) SONIDO->CHANGE_MUSIC(m.N_REELS == 5 ? -1 : 0);
-    if (m.FEATURE == slots::MODE::JACKPOT) placeJackpotDisplays(m.ID);
+    if (m.featureMode == slots::FeatureMode::JACKPOT) placeJackpotDisplays(m.ID);
     if (DENOM) DENOM->DENOM_GET_TRAMOS(m.MI_DENOM);
 }
 
@@ -204,8 +204,8 @@ void MECANIC_SLOT::placeJackpotDisplays(int machineId) {
 // The weight tables, every symbol on every reel, and the symbols at rest.
 void MECANIC_SLOT::loadReels() {
     const DATA& m = *DATOS_MAQ;
-    TABLAS = slots::CARGARSIMBOLOS(m);
-    RELS = slots::restCells(m);
+    drawTables = slots::CARGARSIMBOLOS(m);
+    spinCells = slots::restCells(m);
     for (int r = 0; r < int(REELS.size()); ++r) {
         REEL_CS* rl = reel(r);
         if (!rl) continue;
@@ -215,7 +215,7 @@ void MECANIC_SLOT::loadReels() {
             picture.textures["_MainTex"] = picture.name;
             rl->LOAD(s.ID, picture, s.FRECUENCIA[std::size_t(r)], s.APARECE[std::size_t(r)]);
         }
-        rl->CARGARPREVIASYMBOL(RELS.RELS[std::size_t(r)][1]); // blank on five-reel machines: all at random
+        rl->CARGARPREVIASYMBOL(spinCells.reels[std::size_t(r)][1]); // blank on five-reel machines: all at random
     }
 }
 
@@ -249,14 +249,14 @@ void MECANIC_SLOT::release(slots::PRESS kind, eng::Vec2 at) {
         }
         return;
     }
-    struct BET_BUTTON {
+    struct BetButton {
         std::string_view name;
         int effect, change;
     };
-    static constexpr BET_BUTTON BETS[] = {{"SLOT_BET_MAS", 6, slots::BET_UP},
-                                          {"SLOT_BET_MENOS", 7, slots::BET_DOWN},
-                                          {"SLOT_BET_MAX", 8, slots::BET_MAX}};
-    for (const BET_BUTTON& b : BETS)
+    static constexpr BetButton BETS[] = {{"SLOT_BET_MAS", 6, slots::BET_UP},
+                                         {"SLOT_BET_MENOS", 7, slots::BET_DOWN},
+                                         {"SLOT_BET_MAX", 8, slots::BET_MAX}};
+    for (const BetButton& b : BETS)
         if (name == b.name && betButtonsFree()) {
             sonar(b.effect);
             CARGAR_NEW_DENOM(b.change);
@@ -284,7 +284,7 @@ void MECANIC_SLOT::AUTOPLAY_M() {
 }
 
 void MECANIC_SLOT::releaseButtons() {
-    if (STATISTICS()) return;
+    if (statisticsMode()) return;
     PULSADO3 = false;
     sonar(16);
     for (int b = 0; b < BOTONES; ++b) showPressed(b, false);
@@ -296,7 +296,7 @@ void MECANIC_SLOT::showPressed(int button, bool pressed) {
 
 void MECANIC_SLOT::Debug_SLOT(bool debug) {
     if (!DEBUG_SLOT) return eng::log::warn("no component DEBUG_SLOT on \"DEBUG_SLOT\": statistics mode not switched");
-    DEBUG_SLOT->SET_DEBUG(debug);
+    DEBUG_SLOT->setDebug(debug);
     if (debug) startRoutine(spin());
 }
 
@@ -305,7 +305,8 @@ void MECANIC_SLOT::Debug_SLOT(bool debug) {
 void MECANIC_SLOT::CARGAR_NEW_DENOM(int change) {
     const economy::DenomFlags& offered = DATOS_MAQ ? DATOS_MAQ->MI_DENOM : economy::ALL_STEPS_OFFERED;
     const int from = step();
-    if (DATOS_MAQ && DATOS_MAQ->FEATURE == slots::MODE::PROGRES && ESTADO.COMBINACIONES_SEGUIDAS > 0) parkStreak();
+    if (DATOS_MAQ && DATOS_MAQ->featureMode == slots::FeatureMode::PROGRES && ESTADO.COMBINACIONES_SEGUIDAS > 0)
+        parkStreak();
     int highest = 0;
     if (change == slots::BET_MAX)
         highest = DENOM ? DENOM->DENOM_GETMAX(economy::DenomGame::Slot)
@@ -352,11 +353,11 @@ void MECANIC_SLOT::MOSTRARPAYLINE(int /*mostrar*/) {
     eng::log::info(std::string("EN_PAYOUT") + (EN_PAYOUT ? "True" : "False"));
     ENMOVE = true;
     EN_PAYOUT = !EN_PAYOUT;
-    startRoutine(SLIDE_INFO(EN_PAYOUT));
+    startRoutine(slideInfo(EN_PAYOUT));
 }
 
 // About half a second whatever the frame rate: steps of 0.02 x multidelta, one a frame.
-eng::Routine MECANIC_SLOT::SLIDE_INFO(bool opening) {
+eng::Routine MECANIC_SLOT::slideInfo(bool opening) {
     float a = opening ? 0 : 1;
     for (;;) {
         const float md = multidelta();
@@ -371,7 +372,7 @@ eng::Routine MECANIC_SLOT::SLIDE_INFO(bool opening) {
 // ---- lights and paytable sign ---------------------------------------------------------------------------
 
 // One light: up to a quarter alpha and back.
-eng::Routine MECANIC_SLOT::LUZ(int button) {
+eng::Routine MECANIC_SLOT::lightButton(int button) {
     const eng::Handle<eng::SpriteRenderer> light = BOTONES_LUZ[std::size_t(button)];
     auto show = [&light](float a) {
         if (light) light->color = {1, 1, 1, std::max(a, 0.0f)};
@@ -390,28 +391,28 @@ eng::Routine MECANIC_SLOT::LUZ(int button) {
     }
 }
 
-eng::Routine MECANIC_SLOT::LUCES_CARGA() {
+eng::Routine MECANIC_SLOT::loadingLights() {
     co_await eng::wait(0.05);
     for (int b = B_INFO; b >= B_SPIN; --b) {
-        startRoutine(LUZ(b));
+        startRoutine(lightButton(b));
         co_await eng::wait(0.05);
     }
 }
 
-eng::Routine MECANIC_SLOT::LUCES_IDLE() {
+eng::Routine MECANIC_SLOT::idleLights() {
     co_await eng::wait(0.5);
     if (GIRANDO) co_return;
-    startRoutine(LUZ(B_SPIN));
+    startRoutine(lightButton(B_SPIN));
     co_await eng::wait(0.5);
-    if (!GIRANDO) startRoutine(LUZ(B_INFO));
+    if (!GIRANDO) startRoutine(lightButton(B_INFO));
 }
 
 void MECANIC_SLOT::ANIMAR_LUZ_BOTONES_WIN() {
-    for (int b = 0; b < BOTONES; ++b) startRoutine(LUZ(b));
+    for (int b = 0; b < BOTONES; ++b) startRoutine(lightButton(b));
 }
 
 // Slides in, stays 1.5 s, slides back.
-eng::Routine MECANIC_SLOT::CARTEL_PAYTABLE() {
+eng::Routine MECANIC_SLOT::paytableSign() {
     auto place = [this](float x) {
         if (INFO_PAYTABLE) INFO_PAYTABLE->transform.position = {x, SIGN_Y, SIGN_Z};
     };

@@ -5,8 +5,8 @@
 // free-spin runs and respins, and hands the machine over to its bonus board. The draw, the evaluation and the
 // free-spin bookkeeping are the pure cores of slots/; this is the shell of routines, taps and display data.
 //
-// It is what the reels (slots::REEL_LISTENER), the payline show (slots::LINES_HOST) and the bonus board
-// (slots::BONUS_HOST) call back on "MAQ". Other subsystems read the flags GIRANDO, BLOCK_SPIN, BLOCK_MAQ,
+// It is what the reels (slots::ReelListener), the payline show (slots::LinesHost) and the bonus board
+// (slots::BonusHost) call back on "MAQ". Other subsystems read the flags GIRANDO, BLOCK_SPIN, BLOCK_MAQ,
 // MOSTRANDO_CARTEL (leaving is allowed only while all four are false), AUTOPLAY, PUNTOS_TORNEO and DATOS_MAQ.
 //
 // Files: MECANIC_SLOT.cpp (start, loading, taps, bet, info view, lights, paytable sign, services),
@@ -50,10 +50,10 @@ namespace eng {
 class Object;
 }
 
-struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, slots::BONUS_HOST {
+struct MECANIC_SLOT : eng::Component, slots::ReelListener, slots::LinesHost, slots::BonusHost {
     // Where a spin's cells come from: the weighted draw, or a script of outcomes in tests and tools.
-    using DRAW = std::function<slots::SPIN_CHOICES(const slots::MACHINE_DATA&, const slots::DRAW_TABLES&,
-                                                   slots::MODE_STATE&, eng::Random&, slots::CELLS&)>;
+    using DRAW = std::function<slots::SpinChoices(const slots::MachineData&, const slots::DrawTables&,
+                                                  slots::ModeState&, eng::Random&, slots::Cells&)>;
     // The buttons in the order of BOTONES_PRES and BOTONES_LUZ.
     enum BOTON { B_SPIN, B_MAX, B_MAS, B_MENOS, B_INFO, BOTONES };
     // The objects a tap presses, by BOTON.
@@ -85,16 +85,16 @@ struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, s
     eng::Handle<eng::Object> INFO_PAYTABLE;                             // the paytable sign
     std::vector<std::string> SILUETAS_LUZ;       // silhouette pictures of winning cells, by `SILUETA`
     eng::Handle<eng::MeshRenderer> TINTE_TORNEO; // takes the machine's tournament colour
-    DRAW SORTEO = slots::DRAW_SPIN;
+    DRAW spinDrawer = slots::drawSpin;
 
     // The loaded machine, bound by CARGAR_NUEVA_MAQUINA.
     eng::Handle<DATA> DATOS_MAQ;
     eng::Handle<eng::TextBox> TX_DENOM, TX_WIN;
     eng::Handle<REEL_EFECT> EFECT;
-    slots::REEL_LIST REELS;
+    slots::ReelList REELS;
     int MIREELS = 0;
     int LINES = 0; // 243 on the ways machine
-    slots::DRAW_TABLES TABLAS;
+    slots::DrawTables drawTables;
 
     // Flags other subsystems read.
     bool GIRANDO = false;          // a spin runs
@@ -107,10 +107,10 @@ struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, s
 
     // Spin state: free spins (GIROSFREE -1 outside a run), respins, the ladder and the streak carry from spin
     // to spin; the cells, choices and records are the last spin's.
-    slots::MODE_STATE ESTADO;
-    slots::CELLS RELS;
-    slots::SPIN_CHOICES ELECCION;
-    slots::SPIN_RECORDS REGISTROS;
+    slots::ModeState ESTADO;
+    slots::Cells spinCells;
+    slots::SpinChoices spinChoices;
+    slots::SpinRecords spinRecords;
     bool START_SPIN = false;                // the first half second of a spin
     bool MODOFREE = false;                  // the free-spin mode is shown
     bool DETENERATOPE = false;              // the player stopped the reels
@@ -152,7 +152,7 @@ struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, s
     eng::Routine MARCADOR_INC(int64_t coins);
     void SPINLOG_WIN(float credits);
     eng::Routine MOSTRARLINEASPREMIADAS();
-    void ENCENDER_FOCO(int REEL, int ROW, int SILUETA) override;
+    void ENCENDER_FOCO(int REEL, int row, int SILUETA) override;
 
     // Free spins, respins and the bonus hand-over.
     eng::Routine SPIN_FREE(int spins, float credits);
@@ -160,21 +160,21 @@ struct MECANIC_SLOT : eng::Component, slots::REEL_LISTENER, slots::LINES_HOST, s
     eng::Routine IR_BONUS_11();
     eng::Routine IR_BONUS_12();
     float SUMARPUNTOSTORNEO(float credits) override;
-    void ADD_PUNTOS_TORNEO(float points) override { PUNTOS_TORNEO += points; }
+    void addTournamentPoints(float points) override { PUNTOS_TORNEO += points; }
 
     // What the payline show reads.
-    const slots::MACHINE_DATA* LOADED_MACHINE() const override;
-    const slots::CELLS& DRAWN_CELLS() const override { return RELS; }
+    const slots::MachineData* loadedMachine() const override;
+    const slots::Cells& drawnCells() const override { return spinCells; }
 
     // The statistics mode (the switch of the statistics panel) is on.
-    bool STATISTICS() const;
+    bool statisticsMode() const;
 
 private:
-    struct BONUS_PLAN;
+    struct BonusPlan;
 
     // MECANIC_SLOT.cpp
     void findServices();
-    eng::Routine CARGAR();
+    eng::Routine loadingRoutine();
     void bindMachine();
     void placeJackpotDisplays(int machineId);
     void loadReels();
@@ -188,11 +188,11 @@ private:
     void parkStreak();
     void restoreStreak(int step);
     void showStreak(int streak);
-    eng::Routine SLIDE_INFO(bool opening);
-    eng::Routine LUZ(int button);
-    eng::Routine LUCES_CARGA();
-    eng::Routine LUCES_IDLE();
-    eng::Routine CARTEL_PAYTABLE();
+    eng::Routine slideInfo(bool opening);
+    eng::Routine lightButton(int button);
+    eng::Routine loadingLights();
+    eng::Routine idleLights();
+    eng::Routine paytableSign();
     float multidelta() const;
 
     // MECANIC_SLOT_spin.cpp
@@ -201,37 +201,37 @@ private:
     void startSpinLoop();
     void stopSpinLoop();
     void startReels(bool respin, int giros);
-    struct REEL_WATCH {
+    struct ReelWatch {
         bool respin, held;
         int next = 0; // the next reel expected to rest
     };
-    bool watchReels(REEL_WATCH& watch);
+    bool watchReels(ReelWatch& watch);
     void showNoWin();
     void stopClick();
-    void QUICK_STOP();
+    void quickStop();
     void evaluate();
     void afterEvaluation();
     int anticipationSymbols(int reel) const;
     void endAnticipation();
 
     // MECANIC_SLOT_pay.cpp
-    eng::Routine PAY_SPIN(float credits);
+    eng::Routine paySpin(float credits);
     eng::Routine coinPayout(float credits, bool owed);
     void oweWin(int64_t coins);
     void payWin(int64_t coins);
-    eng::Routine SHOW_WIN_BANNER(float credits, int64_t coins, bool payout);
+    eng::Routine showWinBanner(float credits, int64_t coins, bool payout);
     void startCountUp(int64_t coins);
     eng::Routine INTERMITENTE(eng::Handle<eng::SpriteRenderer> light);
     ::HUB* hub(std::string_view call);
 
     // MECANIC_SLOT_free.cpp
-    eng::Routine RESPIN_START(float credits);
-    eng::Routine FREE_RUN_START();
-    eng::Routine FREE_RUN_END(bool mantener);
+    eng::Routine respinStart(float credits);
+    eng::Routine freeRunStart();
+    eng::Routine freeRunEnd(bool mantener);
     void showFreePanel(bool free);
     void writeFreePanel(const std::string& counter, const std::string& factor, int64_t run, int64_t last);
-    eng::Routine START_FREE_SPIN();
-    eng::Routine IR_BONUS(BONUS_PLAN plan);
+    eng::Routine startFreeSpin();
+    eng::Routine handOver(BonusPlan plan);
 
     // Shared helpers.
     REEL_CS* reel(int index) const;

@@ -1,5 +1,5 @@
 // The slot controller's free spins, respins and bonus hand-over (see MECANIC_SLOT.h). The run's bookkeeping
-// (factor, length, retriggers, end) is slots::SPIN_FREE_STEP; here are its banners, panel, pauses and payment.
+// (factor, length, retriggers, end) is slots::freeSpinStep; here are its banners, panel, pauses and payment.
 //
 // Sections: free-spin routine; run start, next spin and end; respin; bonus hand-over.
 #include "slots/MECANIC_SLOT.h"
@@ -21,16 +21,16 @@
 // the spins won and the spin's credits.
 eng::Routine MECANIC_SLOT::SPIN_FREE(int spins, float credits) {
     if (!DATOS_MAQ) co_return;
-    const slots::MODE mode = DATOS_MAQ->FEATURE;
-    if (mode == slots::MODE::RESPIN) {
-        co_await RESPIN_START(credits);
+    const slots::FeatureMode mode = DATOS_MAQ->featureMode;
+    if (mode == slots::FeatureMode::RESPIN) {
+        co_await respinStart(credits);
         co_return;
     }
-    const bool mantener = mode == slots::MODE::MANTENER;
+    const bool mantener = mode == slots::FeatureMode::MANTENER;
     eng::log::info("SPIN_FREE");
     MOSTRANDO_CARTEL = true;
     const int played = ESTADO.JUGADOSFREE, left = ESTADO.GIROSFREE;
-    const slots::FREE_STEP run = slots::SPIN_FREE_STEP(*DATOS_MAQ, ESTADO, spins, world().random());
+    const slots::FreeStep run = slots::freeSpinStep(*DATOS_MAQ, ESTADO, spins, world().random());
     if (run.over) ESTADO.GIROSFREE = 0; // the run ends (-1) once its end banner is up
     const int64_t coins = slots::coinsTimes(economy::DENOM_LONG_CREDIT(step(), credits), run.factor);
     GANADOBONUS_CREDITOS += credits * run.factor;
@@ -38,25 +38,25 @@ eng::Routine MECANIC_SLOT::SPIN_FREE(int spins, float credits) {
     writeFreePanel(slots::freeSpinCounter(mode, played, played + (run.started ? spins : left)),
                    slots::freeSpinFactor(run.factor), GANADOBONUS, coins);
     GANADOBONUS += coins;
-    if (!STATISTICS()) oweWin(coins); // paid with the run at its end
+    if (!statisticsMode()) oweWin(coins); // paid with the run at its end
     if (coins > 0) sonar(13);
-    if (run.started && !MODOFREE) co_await FREE_RUN_START();
+    if (run.started && !MODOFREE) co_await freeRunStart();
     if (run.retriggered) {
         if (CARTEL_INGAME) startRoutine(CARTEL_INGAME->M_FREESPIN_COMP(DATOS_MAQ->ID, "RE", 0));
-        co_await eng::wait(mode == slots::MODE::INCOGNITA ? 3.5 : 2.5);
+        co_await eng::wait(mode == slots::FeatureMode::INCOGNITA ? 3.5 : 2.5);
     }
-    if (run.over) co_await FREE_RUN_END(mantener);
+    if (run.over) co_await freeRunEnd(mantener);
     eng::log::info("INICIAR JUEGO FREE" + std::to_string(ESTADO.GIROSFREE));
     if (!mantener && credits > 5) co_await eng::wait(1);
     if (!mantener && credits > 25) co_await eng::wait(1);
     if (ESTADO.GIROSFREE > 0) {
         co_await eng::wait(0.5);
-        co_await START_FREE_SPIN();
+        co_await startFreeSpin();
         co_return;
     }
     eng::log::info("GANADOBONUS_CREDITOS " + slots::creditsText(GANADOBONUS_CREDITOS));
-    const bool banner = slots::winBanner(GANADOBONUS_CREDITOS) != slots::WIN_BANNER::NONE;
-    co_await SHOW_WIN_BANNER(GANADOBONUS_CREDITOS, GANADOBONUS, false);
+    const bool banner = slots::winBanner(GANADOBONUS_CREDITOS) != slots::WinBanner::NONE;
+    co_await showWinBanner(GANADOBONUS_CREDITOS, GANADOBONUS, false);
     if (!banner) co_await eng::wait(mantener ? 0.5 : 3.0);
     MOSTRANDO_CARTEL = false;
     GANADOBONUS_CREDITOS = 0;
@@ -66,30 +66,30 @@ eng::Routine MECANIC_SLOT::SPIN_FREE(int spins, float credits) {
 
 // ---- run start, next spin and end -----------------------------------------------------------------------
 
-eng::Routine MECANIC_SLOT::FREE_RUN_START() {
+eng::Routine MECANIC_SLOT::freeRunStart() {
     MODOFREE = true;
     if (EN_PAYOUT) MOSTRARPAYLINE();
     if (CARTEL_INGAME) startRoutine(CARTEL_INGAME->M_FREESPIN_COMP(DATOS_MAQ->ID, "INICIO", 0));
     co_await eng::wait(1);
     glowReels(true);
     showFreePanel(true);
-    if (DATOS_MAQ && DATOS_MAQ->FEATURE != slots::MODE::MANTENER) co_await eng::wait(2.5);
+    if (DATOS_MAQ && DATOS_MAQ->featureMode != slots::FeatureMode::MANTENER) co_await eng::wait(2.5);
 }
 
 // The next free spin draws with GIROSFREE as the spins left including itself, then one is used up.
-eng::Routine MECANIC_SLOT::START_FREE_SPIN() {
+eng::Routine MECANIC_SLOT::startFreeSpin() {
     while (GIRANDO) co_await eng::nextFrame(); // the spin that led here must have ended
     startRoutine(spin());
     slots::useFreeSpin(ESTADO);
     if (!DATOS_MAQ) co_return;
-    const slots::MODE mode = DATOS_MAQ->FEATURE;
+    const slots::FeatureMode mode = DATOS_MAQ->featureMode;
     const int played = ESTADO.JUGADOSFREE;
     writeFreePanel(slots::freeSpinCounter(mode, played, played + ESTADO.GIROSFREE),
                    slots::freeSpinFactor(slots::nextSpinFactor(mode, ESTADO)), GANADOBONUS, 0);
 }
 
 // The run's end banner and its payment; in autoplay the next paid spin follows while the banner may show.
-eng::Routine MECANIC_SLOT::FREE_RUN_END(bool mantener) {
+eng::Routine MECANIC_SLOT::freeRunEnd(bool mantener) {
     if (CARTEL_INGAME && DATOS_MAQ) startRoutine(CARTEL_INGAME->M_FREESPIN_COMP(DATOS_MAQ->ID, "FIN", GANADOBONUS));
     if (CARTEL_TX) economy::MI_SetNumber(*CARTEL_TX, "SCOREBET", GANADOBONUS);
     if (!mantener) co_await eng::wait(1);
@@ -98,7 +98,7 @@ eng::Routine MECANIC_SLOT::FREE_RUN_END(bool mantener) {
     showFreePanel(false);
     glowReels(false);
     co_await eng::wait(mantener ? 0.5 : 2.5);
-    const bool statistics = STATISTICS();
+    const bool statistics = statisticsMode();
     if (!statistics) economy::advanceMission(store(), economy::MissionPlay::freeSpinRun(GANADOBONUS));
     startCountUp(GANADOBONUS);
     if (!statistics) payWin(GANADOBONUS);
@@ -125,8 +125,8 @@ void MECANIC_SLOT::writeFreePanel(const std::string& counter, const std::string&
 // ---- respin ---------------------------------------------------------------------------------------------
 
 // The spin that granted the respin is paid first: its coins are recorded and must not be lost.
-eng::Routine MECANIC_SLOT::RESPIN_START(float credits) {
-    if (credits != 0) co_await PAY_SPIN(credits);
+eng::Routine MECANIC_SLOT::respinStart(float credits) {
+    if (credits != 0) co_await paySpin(credits);
     if (CARTEL_INGAME) co_await CARTEL_INGAME->M_RESPIN();
     glowReels(true);
     MODOFREE = true;
@@ -138,7 +138,7 @@ eng::Routine MECANIC_SLOT::RESPIN_START(float credits) {
 
 // ---- bonus hand-over ------------------------------------------------------------------------------------
 
-struct MECANIC_SLOT::BONUS_PLAN {
+struct MECANIC_SLOT::BonusPlan {
     slots::BoardKind board;
     int effect; // at once; -1 none
     const char* line;
@@ -147,19 +147,19 @@ struct MECANIC_SLOT::BONUS_PLAN {
 };
 
 eng::Routine MECANIC_SLOT::IR_BONUS_10() {
-    return IR_BONUS({slots::BoardKind::OfferGame, 33, nullptr, -1, &bonus_10::ANIMAR_BONUS_PASO_1});
+    return handOver({slots::BoardKind::OfferGame, 33, nullptr, -1, &bonus_10::ANIMAR_BONUS_PASO_1});
 }
 eng::Routine MECANIC_SLOT::IR_BONUS_11() {
-    return IR_BONUS({slots::BoardKind::DoorLadder, 67, "IR_BONUS_11", -1, &bonus_10::EMPEZAR_11});
+    return handOver({slots::BoardKind::DoorLadder, 67, "IR_BONUS_11", -1, &bonus_10::EMPEZAR_11});
 }
 eng::Routine MECANIC_SLOT::IR_BONUS_12() {
-    return IR_BONUS({slots::BoardKind::Hydra, -1, "IR_BONUS_12", 74, &bonus_10::EMPEZAR_12});
+    return handOver({slots::BoardKind::Hydra, -1, "IR_BONUS_12", 74, &bonus_10::EMPEZAR_12});
 }
 
 // The machine is blocked from the bonus record to the board's end; the spin that won it finishes meanwhile.
-eng::Routine MECANIC_SLOT::IR_BONUS(BONUS_PLAN plan) {
-    if (STATISTICS()) { // not played: credited at the game's fixed value
-        if (DEBUG_SLOT) DEBUG_SLOT->CONTAR_BONUS(plan.board);
+eng::Routine MECANIC_SLOT::handOver(BonusPlan plan) {
+    if (statisticsMode()) { // not played: credited at the game's fixed value
+        if (DEBUG_SLOT) DEBUG_SLOT->countBonus(plan.board);
         SPINLOG_WIN(slots::bonusCredits(plan.board));
         co_return;
     }

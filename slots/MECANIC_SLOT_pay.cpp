@@ -31,25 +31,25 @@ void addFloat(eng::Store& s, const std::string& key, float v) { s.setFloat(key, 
 // ---- hand-off -------------------------------------------------------------------------------------------
 
 eng::Routine MECANIC_SLOT::REPARTIR_PREMIOS() {
-    eng::log::info(std::string("\tREPARTIR_PREMIOS   KING:") + (REGISTROS.KING ? "True" : "False"));
-    if (REGISTROS.KING) {
+    eng::log::info(std::string("\tREPARTIR_PREMIOS   KING:") + (spinRecords.KING ? "True" : "False"));
+    if (spinRecords.KING) {
         MOSTRANDO_CARTEL = true;
         if (CARTEL_INGAME) co_await CARTEL_INGAME->M_5OFKING();
         MOSTRANDO_CARTEL = false;
     }
-    if (REGISTROS.RECUENTO_FREE != 0) {
-        startRoutine(SPIN_FREE(economy::roundToInt(REGISTROS.RECUENTO_FREE), REGISTROS.RECUENTO_COIN));
+    if (spinRecords.RECUENTO_FREE != 0) {
+        startRoutine(SPIN_FREE(economy::roundToInt(spinRecords.RECUENTO_FREE), spinRecords.RECUENTO_COIN));
         co_return;
     }
     if (ESTADO.GIROSFREE < 0) {
-        if (REGISTROS.RECUENTO_COIN != 0) co_await PAY_SPIN(REGISTROS.RECUENTO_COIN);
+        if (spinRecords.RECUENTO_COIN != 0) co_await paySpin(spinRecords.RECUENTO_COIN);
         co_return;
     }
-    startRoutine(SPIN_FREE(0, REGISTROS.RECUENTO_COIN));
+    startRoutine(SPIN_FREE(0, spinRecords.RECUENTO_COIN));
 }
 
 // The spin's coins are owed since its evaluation.
-eng::Routine MECANIC_SLOT::PAY_SPIN(float credits) {
+eng::Routine MECANIC_SLOT::paySpin(float credits) {
     co_await coinPayout(credits, true);
     co_await MOSTRARLINEASPREMIADAS();
 }
@@ -62,12 +62,12 @@ eng::Routine MECANIC_SLOT::ANIMARMARCADOR_REAL(float credits) { return coinPayou
 eng::Routine MECANIC_SLOT::coinPayout(float credits, bool owed) {
     eng::log::info("ANIMARMARCADOR:" + slots::creditsText(credits));
     const int64_t coins = economy::DENOM_LONG_CREDIT(step(), credits);
-    const bool statistics = STATISTICS();
+    const bool statistics = statisticsMode();
     if (!statistics) {
         if (!owed) oweWin(coins);
         economy::advanceMission(store(), economy::MissionPlay::slotWin(coins, credits));
     }
-    co_await SHOW_WIN_BANNER(credits, coins, true);
+    co_await showWinBanner(credits, coins, true);
     // Only now: the header shows the old balance while the banner is up.
     if (!statistics) payWin(coins);
     SPINLOG_WIN(credits);
@@ -77,14 +77,14 @@ eng::Routine MECANIC_SLOT::coinPayout(float credits, bool owed) {
 
 // One banner at a time; a spin's payout (`payout`) also offers the rating card after the first mega win, and
 // plays its small-win effect for any amount, a free-spin run's end only for a run that won something.
-eng::Routine MECANIC_SLOT::SHOW_WIN_BANNER(float credits, int64_t coins, bool payout) {
-    const slots::WIN_BANNER banner = slots::winBanner(credits);
-    if (banner == slots::WIN_BANNER::NONE) {
+eng::Routine MECANIC_SLOT::showWinBanner(float credits, int64_t coins, bool payout) {
+    const slots::WinBanner banner = slots::winBanner(credits);
+    if (banner == slots::WinBanner::NONE) {
         if (payout || credits != 0) sonar(13);
         co_return;
     }
     MOSTRANDO_CARTEL = true;
-    const bool mega = banner == slots::WIN_BANNER::MEGA;
+    const bool mega = banner == slots::WinBanner::MEGA;
     // Two awaits, not one of a conditional: GCC 12 destroys a conditional's routine twice.
     if (CARTEL_INGAME && mega) co_await CARTEL_INGAME->M_MEGAWIN(coins, true);
     if (CARTEL_INGAME && !mega) co_await CARTEL_INGAME->M_BIGWIN(coins, true);
@@ -148,8 +148,8 @@ eng::Routine MECANIC_SLOT::MARCADOR_INC(int64_t coins) {
 // Counted here once: the statistics mode gives its winnings to the panel and writes nothing the back-end
 // receives.
 void MECANIC_SLOT::SPINLOG_WIN(float credits) {
-    if (STATISTICS()) {
-        if (DEBUG_SLOT) DEBUG_SLOT->CONTAR_GANANCIA(credits);
+    if (statisticsMode()) {
+        if (DEBUG_SLOT) DEBUG_SLOT->countWin(credits);
         return;
     }
     eng::Store& s = store();
@@ -162,32 +162,32 @@ void MECANIC_SLOT::SPINLOG_WIN(float credits) {
 eng::Routine MECANIC_SLOT::MOSTRARLINEASPREMIADAS() {
     eng::log::info("MOSTRARLINEASPREMIADAS");
     if (CREATE_LINESPAY && DATOS_MAQ && DATOS_MAQ->isWays()) {
-        slots::SYMBOL_CELLS flags{};
+        slots::SymbolCells flags{};
         for (int s = 0; s < DATOS_MAQ->N_SYMBOL && s < slots::MAX_SYMBOLS; ++s) {
-            if (REGISTROS.SYMBOL_PREMIADA[std::size_t(s)] != 1) continue;
-            const int reach = REGISTROS.LINES_CONTINUA[std::size_t(s)];
-            flags[std::size_t(s)] = slots::waysCellFlags(*DATOS_MAQ, RELS, s, reach);
+            if (spinRecords.SYMBOL_PREMIADA[std::size_t(s)] != 1) continue;
+            const int reach = spinRecords.LINES_CONTINUA[std::size_t(s)];
+            flags[std::size_t(s)] = slots::waysCellFlags(*DATOS_MAQ, spinCells, s, reach);
             eng::log::info(DATOS_MAQ->SYMBOLOS[std::size_t(s)].NOMBRE + " APARECE EN" + flags[std::size_t(s)] +
                            " durante " + std::to_string(reach) + " reel");
         }
-        CREATE_LINESPAY->MOSTRARLINES243(REGISTROS.SYMBOL_PREMIADA, REELS, flags);
+        CREATE_LINESPAY->MOSTRARLINES243(spinRecords.SYMBOL_PREMIADA, REELS, flags);
     } else if (CREATE_LINESPAY && DATOS_MAQ) {
-        CREATE_LINESPAY->MOSTRARLINES(REGISTROS.LINES_PREMIADA, REELS, REGISTROS.LINES_CONTINUA);
+        CREATE_LINESPAY->MOSTRARLINES(spinRecords.LINES_PREMIADA, REELS, spinRecords.LINES_CONTINUA);
     }
     co_await eng::wait(0.01);
 }
 
 // A lit cell blinks until a new step of the show begins (a new cell lit on the first reel, or a new spin).
 // One blink per cell: lighting a cell again replaces its blink.
-void MECANIC_SLOT::ENCENDER_FOCO(int REEL, int ROW, int SILUETA) {
+void MECANIC_SLOT::ENCENDER_FOCO(int REEL, int row, int SILUETA) {
     REEL_CS* rl = reel(REEL);
-    if (!rl || REEL >= slots::MAX_REELS || ROW < 0 || ROW > 2) return;
-    eng::SpriteRenderer* light = rl->SYMBOL_LUZ_SR[std::size_t(ROW)].get();
+    if (!rl || REEL >= slots::MAX_REELS || row < 0 || row > 2) return;
+    eng::SpriteRenderer* light = rl->SYMBOL_LUZ_SR[std::size_t(row)].get();
     if (light && SILUETA >= 0 && SILUETA < int(SILUETAS_LUZ.size())) light->sprite = SILUETAS_LUZ[std::size_t(SILUETA)];
-    if (eng::Object* o = rl->SYMBOL_LUZ[std::size_t(ROW)].get()) o->setActive(true);
+    if (eng::Object* o = rl->SYMBOL_LUZ[std::size_t(row)].get()) o->setActive(true);
     if (REEL == 0) ++PASO_LINE;
     if (!light) return;
-    eng::RoutineHandle& blink = blink_[std::size_t(REEL)][std::size_t(ROW)];
+    eng::RoutineHandle& blink = blink_[std::size_t(REEL)][std::size_t(row)];
     stopRoutine(blink);
     blink = startRoutine(INTERMITENTE(light));
 }

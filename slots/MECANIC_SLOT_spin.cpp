@@ -31,10 +31,10 @@ constexpr int ANTICIPATION_STEPS = 70; // extra steps of reel 3 per anticipation
 
 int clampStep(int step) { return std::clamp(step, 0, economy::DENOM_TOP); }
 
-// Whether the coin payout (PAY_SPIN) pays the spin's coins as evaluated, as REPARTIR_PREMIOS and SPIN_FREE
+// Whether the coin payout (paySpin) pays the spin's coins as evaluated, as REPARTIR_PREMIOS and SPIN_FREE
 // route them; otherwise a free-spin run takes them with its factor and owes them itself.
-bool paidAsEvaluated(slots::MODE mode, const slots::SPIN_RECORDS& records, const slots::MODE_STATE& state) {
-    return mode == slots::MODE::RESPIN || (records.RECUENTO_FREE == 0 && state.GIROSFREE < 0);
+bool paidAsEvaluated(slots::FeatureMode mode, const slots::SpinRecords& records, const slots::ModeState& state) {
+    return mode == slots::FeatureMode::RESPIN || (records.RECUENTO_FREE == 0 && state.GIROSFREE < 0);
 }
 
 } // namespace
@@ -92,9 +92,9 @@ bool MECANIC_SLOT::shortBalance(int32_t amount) {
 // The statistics mode charges nothing and writes nothing the back-end receives. Everything a play writes goes
 // in one batch: a charge the store does not take plays no spin (false), so no win is paid for an unpaid bet.
 bool MECANIC_SLOT::chargeSpin(bool freePlay, int32_t amount) {
-    REGISTROS.RECUENTO_COIN = REGISTROS.RECUENTO_FREE = 0;
+    spinRecords.RECUENTO_COIN = spinRecords.RECUENTO_FREE = 0;
     ESTADO.GIROSFREE = -1;
-    if (STATISTICS()) return true;
+    if (statisticsMode()) return true;
     eng::Store& s = store();
     const eng::BatchResult charged = s.batch([&] {
         if (freePlay) {
@@ -131,23 +131,23 @@ void MECANIC_SLOT::SPINLOG() {
 
 eng::Routine MECANIC_SLOT::spin() {
     if (GIRANDO) { // a second start is a quick-stop request; it leaves the running spin's records alone
-        if (STATISTICS() || AUTOPLAY) co_return;
+        if (statisticsMode() || AUTOPLAY) co_return;
         co_await eng::wait(0.1);
-        QUICK_STOP();
+        quickStop();
         co_return;
     }
     if (!DATOS_MAQ) co_return;
     SUBIENDO = false;
     ++PASO_LINE; // ends the blinking of the last show
     if (CREATE_LINESPAY) CREATE_LINESPAY->OCULTARLINES(LINES);
-    REGISTROS = {};
+    spinRecords = {};
     GIRANDO = BLOCK_MAQ = true;
     const int giros = ESTADO.GIROSFREE; // spins left including this one; the run counts it after the start
-    const bool respin = DATOS_MAQ->FEATURE == slots::MODE::RESPIN && ESTADO.RESPIN_BOOL;
-    const bool held = DATOS_MAQ->FEATURE == slots::MODE::MANTENER && giros > 0;
-    const bool statistics = STATISTICS();
-    assert(SORTEO && "a spin needs a draw");
-    ELECCION = SORTEO(*DATOS_MAQ, TABLAS, ESTADO, world().random(), RELS);
+    const bool respin = DATOS_MAQ->featureMode == slots::FeatureMode::RESPIN && ESTADO.RESPIN_BOOL;
+    const bool held = DATOS_MAQ->featureMode == slots::FeatureMode::MANTENER && giros > 0;
+    const bool statistics = statisticsMode();
+    assert(spinDrawer && "a spin needs a draw");
+    spinChoices = spinDrawer(*DATOS_MAQ, drawTables, ESTADO, world().random(), spinCells);
     if (respin) ESTADO.RESPIN_BOOL = false; // drawn: the respin is no longer pending
     ENTENSION = 0;
     START_SPIN = true;
@@ -158,7 +158,7 @@ eng::Routine MECANIC_SLOT::spin() {
         co_await eng::wait(0.5);
         START_SPIN = false;
         showNoWin();
-        REEL_WATCH watch{respin, held};
+        ReelWatch watch{respin, held};
         do co_await eng::wait(0.05);
         while (!watchReels(watch));
         stopSpinLoop();
@@ -171,11 +171,11 @@ eng::Routine MECANIC_SLOT::spin() {
         co_return;
     }
     evaluate();
-    if (!statistics && paidAsEvaluated(DATOS_MAQ->FEATURE, REGISTROS, ESTADO))
-        oweWin(economy::DENOM_LONG_CREDIT(step(), REGISTROS.RECUENTO_COIN));
+    if (!statistics && paidAsEvaluated(DATOS_MAQ->featureMode, spinRecords, ESTADO))
+        oweWin(economy::DENOM_LONG_CREDIT(step(), spinRecords.RECUENTO_COIN));
     afterEvaluation();
     if (statistics && giros == -1 && DEBUG_SLOT)
-        DEBUG_SLOT->CONTAR_JUGADA(REGISTROS.RECUENTO_COIN > 0 || REGISTROS.RECUENTO_FREE > 0 || REGISTROS.BONUS_START);
+        DEBUG_SLOT->countPlay(spinRecords.RECUENTO_COIN > 0 || spinRecords.RECUENTO_FREE > 0 || spinRecords.bonusStart);
     for (int line = 0; line < (LINES == slots::WAYS_243 ? 1 : LINES); ++line) co_await eng::nextFrame();
     co_await REPARTIR_PREMIOS();
     eng::log::info("REPARTIR_PREMIOS 2");
@@ -199,7 +199,7 @@ void MECANIC_SLOT::startSpinLoop() {
     const DATA& m = *DATOS_MAQ;
     if (m.N_REELS == 5)
         SONIDO->SPINER_5(true, m.SONIDOS_SPIN, ESTADO.GIROSFREE);
-    else if (m.FEATURE == slots::MODE::PROGRES)
+    else if (m.featureMode == slots::FeatureMode::PROGRES)
         SONIDO->SPINER_15(true, m.SONIDOS_SPIN, ESTADO.COMBINACIONES_SEGUIDAS);
     else
         SONIDO->SPINER(true, m.SONIDOS_SPIN);
@@ -217,11 +217,11 @@ void MECANIC_SLOT::stopSpinLoop() {
 // of a "MANTENER" free spin and the reels a respin keeps do not move.
 void MECANIC_SLOT::startReels(bool respin, int giros) {
     const DATA& m = *DATOS_MAQ;
-    const bool held = m.FEATURE == slots::MODE::MANTENER && giros > 0;
+    const bool held = m.featureMode == slots::FeatureMode::MANTENER && giros > 0;
     for (int r = 0; r < int(REELS.size()); ++r) {
         REEL_CS* rl = reel(r);
         if (!rl) continue;
-        const std::array<int, 3>& cells = RELS.RELS[std::size_t(r)];
+        const std::array<int, 3>& cells = spinCells.reels[std::size_t(r)];
         const int bound = m.RATE_FREE[std::size_t(r)];
         if (respin) {
             if (r < 3 && ESTADO.RESPIN[std::size_t(r)]) rl->GIRAR_MULTI_RESPIN(cells, bound);
@@ -235,10 +235,10 @@ void MECANIC_SLOT::startReels(bool respin, int giros) {
 
 // One check of the reels (every 0.05 s), in reel order; several reels may pass in one check. After a respin
 // only its reel is watched. True once the last watched reel rests.
-bool MECANIC_SLOT::watchReels(REEL_WATCH& watch) {
+bool MECANIC_SLOT::watchReels(ReelWatch& watch) {
     auto atRest = [this](int r) {
         const REEL_CS* rl = reel(r);
-        return !rl || rl->STEP.PARADO;
+        return !rl || rl->reelStepper.PARADO;
     };
     if (watch.respin) {
         int last = 0;
@@ -269,11 +269,11 @@ void MECANIC_SLOT::stopClick() {
 }
 
 // The reels still land on the drawn cells; the watching goes on.
-void MECANIC_SLOT::QUICK_STOP() {
+void MECANIC_SLOT::quickStop() {
     DETENERATOPE = true;
     const int reels = int(REELS.size());
     const REEL_CS* last = reel(reels - 1);
-    if (last && last->STEP.PARANDODETENER) return;
+    if (last && last->reelStepper.PARANDODETENER) return;
     endAnticipation();
     for (int r = 0; r < reels; ++r)
         if (REEL_CS* rl = reel(r)) rl->V_DETENER();
@@ -284,29 +284,29 @@ void MECANIC_SLOT::QUICK_STOP() {
 
 void MECANIC_SLOT::evaluate() {
     const eng::Store& s = store();
-    slots::EVAL_INPUT in;
+    slots::EvalInput in;
     in.DENOM = step();
-    in.STATISTICS = STATISTICS();
+    in.statisticsMode = statisticsMode();
     if (s.hasKey("JACKPOT_1_BASE")) in.JACKPOT_1_BASE = s.getLong("JACKPOT_1_BASE");
     if (s.hasKey("JACKPOT_1_INC")) in.JACKPOT_1_INC = s.getLong("JACKPOT_1_INC");
-    in.JACKPOT_SECONDS = economy::secondsBetween(s.getString("JACKPOT_1_TIME"), s.getString("HOY_TIME"));
-    slots::EVALUATE(*DATOS_MAQ, RELS, in, ESTADO, REGISTROS);
-    if (!in.STATISTICS) PUNTOS_TORNEO += REGISTROS.PUNTOS_TORNEO;
+    in.jackpotSeconds = economy::secondsBetween(s.getString("JACKPOT_1_TIME"), s.getString("HOY_TIME"));
+    slots::evaluateSpin(*DATOS_MAQ, spinCells, in, ESTADO, spinRecords);
+    if (!in.statisticsMode) PUNTOS_TORNEO += spinRecords.PUNTOS_TORNEO;
 }
 
 // What the evaluation asks of the machine's display: the streak ladder and glow, the end of a respin's glow,
 // the jackpot award and the bonus hand-over.
 void MECANIC_SLOT::afterEvaluation() {
     const DATA& m = *DATOS_MAQ;
-    if (m.FEATURE == slots::MODE::PROGRES) {
+    if (m.featureMode == slots::FeatureMode::PROGRES) {
         showStreak(ESTADO.COMBINACIONES_SEGUIDAS);
         glowReels(streakGlows());
     }
-    if (m.FEATURE == slots::MODE::RESPIN && !ESTADO.RESPIN_BOOL) glowReels(false);
+    if (m.featureMode == slots::FeatureMode::RESPIN && !ESTADO.RESPIN_BOOL) glowReels(false);
     // The statistics mode plays no coins: a jackpot there would pay real ones and report a win.
-    if (REGISTROS.JACKPOT_TIER >= 0 && !STATISTICS())
-        if (::HUB* lobby = hub("GANAR_JACKPOT")) lobby->GANAR_JACKPOT(REGISTROS.JACKPOT_COINS);
-    if (!REGISTROS.BONUS_START) return;
+    if (spinRecords.jackpotTier >= 0 && !statisticsMode())
+        if (::HUB* lobby = hub("GANAR_JACKPOT")) lobby->GANAR_JACKPOT(spinRecords.jackpotCoins);
+    if (!spinRecords.bonusStart) return;
     switch (m.traits.board) {
     case slots::BoardKind::OfferGame:
         startRoutine(MOSTRARLINEASPREMIADAS());
@@ -324,7 +324,7 @@ void MECANIC_SLOT::afterEvaluation() {
 // A chain on the middle row: the second reel sounds only after the first did, the third after both.
 void MECANIC_SLOT::SONAR_SIMBOLOS_3(int REEL) {
     if (REEL < 0 || REEL > 2) return;
-    const slots::SYMBOL* s = symbolAt(RELS.RELS[std::size_t(REEL)][1]);
+    const slots::SYMBOL* s = symbolAt(spinCells.reels[std::size_t(REEL)][1]);
     const bool sounds = s && s->SONIDO > 0;
     if (REEL == 0) SONAR_CONTINUO = 0;
     if (!sounds || SONAR_CONTINUO != REEL) return;
@@ -334,12 +334,12 @@ void MECANIC_SLOT::SONAR_SIMBOLOS_3(int REEL) {
 
 void MECANIC_SLOT::SONAR_SIMBOLOS(int REEL) {
     if (REEL < 0 || REEL >= slots::MAX_REELS) return;
-    for (int id : RELS.RELS[std::size_t(REEL)])
+    for (int id : spinCells.reels[std::size_t(REEL)])
         if (const slots::SYMBOL* s = symbolAt(id); s && s->SONIDO != 0) sonar(s->SONIDO);
 }
 
 int MECANIC_SLOT::anticipationSymbols(int r) const {
-    const auto& cells = RELS.RELS[std::size_t(r)];
+    const auto& cells = spinCells.reels[std::size_t(r)];
     auto tense = [this](int id) {
         const slots::SYMBOL* s = symbolAt(id);
         return s && s->TENSION ? 1 : 0;

@@ -27,15 +27,15 @@ int64_t floorMod(int64_t v, int64_t m) {
 
 // The reel style of built-in machine `id`, the plain style outside 1 to 15. The set-up and the glow ask by
 // the machine played ("MAQ").
-const MACHINE_REEL_STYLE& reelStyleOf(int id) {
-    static const MACHINE_REEL_STYLE PLAIN{};
-    return id >= 1 && id <= MACHINE_COUNT ? builtInMachines()[std::size_t(id - 1)].REEL_STYLE : PLAIN;
+const MachineReelStyle& reelStyleOf(int id) {
+    static const MachineReelStyle PLAIN{};
+    return id >= 1 && id <= MACHINE_COUNT ? builtInMachines()[std::size_t(id - 1)].reelStyle : PLAIN;
 }
 
 // Degrees of a drum position given in hundredths of a face (16 faces a turn).
 float faceAngle(int64_t hundredths) {
-    constexpr int64_t TURN = 16 * REEL_STEPPER::FACE;
-    return float(floorMod(hundredths, TURN)) * 22.5f / float(REEL_STEPPER::FACE);
+    constexpr int64_t TURN = 16 * ReelStepper::FACE;
+    return float(floorMod(hundredths, TURN)) * 22.5f / float(ReelStepper::FACE);
 }
 
 } // namespace
@@ -59,8 +59,8 @@ eng::Color glowColour(eng::Color from, eng::Color to, double time) {
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
-eng::Routine CURVE_STEPS(float step, double lapsus, std::function<float()> factor, std::function<void(float)> apply,
-                         std::function<void()> finish) {
+eng::Routine curveSteps(float step, double lapsus, std::function<float()> factor, std::function<void(float)> apply,
+                        std::function<void()> finish) {
     float a = 0;
     for (;;) {
         const float f = factor();
@@ -74,14 +74,14 @@ eng::Routine CURVE_STEPS(float step, double lapsus, std::function<float()> facto
 
 // ---- template builder -----------------------------------------------------------------------------------
 
-REEL_CS& buildReel(eng::Object& root, const MACHINE_REEL_STYLE& style, REEL_KIND kind, int reels) {
+REEL_CS& buildReel(eng::Object& root, const MachineReelStyle& style, ReelKind kind, int reels) {
     eng::World& world = root.world();
-    const bool drum = kind == REEL_KIND::DRUM;
+    const bool drum = kind == ReelKind::DRUM;
     REEL_CS& reel = root.add<REEL_CS>();
     reel.TIPO_REEL = int(kind);
     reel.VELOCIDAD_STATIC = style.VELOCIDAD_STATIC;
     reel.CURVE_VIBREO = CURVE_VIBREO();
-    reel.CURVE_REBOTE = drum ? CURVE_REBOTE_DRUM() : CURVE_REBOTE_STRIP();
+    reel.CURVE_REBOTE = drum ? drumBounceCurve() : stripBounceCurve();
     reel.CURVE_REBOTE_INICIO = CURVE_REBOTE_INICIO();
     reel.color1 = reel.color2 = style.color1;
     reel.color_DEFECTO = style.color_DEFECTO;
@@ -134,11 +134,11 @@ using slots::BLANK;
 
 // ---- set-up ---------------------------------------------------------------------------------------------
 
-void REEL_CS::start() { SETUP(); }
+void REEL_CS::start() { setUp(); }
 
 // Runs before the first frame or the first call, whichever comes first: the machine record names the reel
 // after building it, so the name is read only then.
-void REEL_CS::SETUP() {
+void REEL_CS::setUp() {
     if (setUp_) return;
     setUp_ = true;
     LAPSUS_STATIC = 0.005f;
@@ -147,16 +147,16 @@ void REEL_CS::SETUP() {
     REEL_ID = slots::reelIndexOf(object().name());
     ID = store().getInt("MAQ");
     const int reels = store().getInt("REELS");
-    if (slots::reelStyleOf(ID).CRISTAL_ALTO) placeTallGlass();
-    const auto kind = TIPO_REEL == 1 ? slots::REEL_KIND::DRUM : slots::REEL_KIND::DIGITAL;
-    STEP.SETUP(kind, REEL_ID, VELOCIDAD_STATIC, factor());
+    if (slots::reelStyleOf(ID).tallGlass) placeTallGlass();
+    const auto kind = TIPO_REEL == 1 ? slots::ReelKind::DRUM : slots::ReelKind::DIGITAL;
+    reelStepper.setUp(kind, REEL_ID, VELOCIDAD_STATIC, factor());
     if (isDrum()) setBackground(reels);
     if (reels != 5 && REELS_move) POSICION_STATIC = REELS_move->transform.position;
     constexpr float LIGHT_SHIFT[3] = {0.05f, 0, -0.02f};
     if (REEL_ID < 3)
         for (auto& light : SYMBOL_LUZ)
             if (light) light->transform.position.x += LIGHT_SHIFT[REEL_ID];
-    SHOW();
+    showCells();
 }
 
 void REEL_CS::placeTallGlass() {
@@ -189,16 +189,16 @@ double REEL_CS::stripWait() const {
 // ---- loads and idle display -----------------------------------------------------------------------------
 
 void REEL_CS::PRELOAD(int NUM) {
-    SETUP();
-    PESOS.PRELOAD(NUM);
-    SYMBOLOS_MESH.assign(std::size_t(PESOS.symbols()), slots::NO_SYMBOL);
+    setUp();
+    reelWeights.PRELOAD(NUM);
+    SYMBOLOS_MESH.assign(std::size_t(reelWeights.symbols()), slots::NO_SYMBOL);
     shown_.fill(-2);
 }
 
 void REEL_CS::LOAD(int id, const eng::Material& material, int FREC, bool VIEW) {
-    if (!PESOS.LOAD(id, FREC, VIEW)) {
+    if (!reelWeights.LOAD(id, FREC, VIEW)) {
         eng::log::warn("LOAD of symbol " + std::to_string(id) + " on " + object().name() + " refused: the reel has " +
-                       std::to_string(PESOS.symbols()) + " symbols");
+                       std::to_string(reelWeights.symbols()) + " symbols");
         return;
     }
     SYMBOLOS_MESH[std::size_t(id)] = std::make_shared<const eng::Material>(material);
@@ -206,17 +206,17 @@ void REEL_CS::LOAD(int id, const eng::Material& material, int FREC, bool VIEW) {
 }
 
 void REEL_CS::CARGARPREVIASYMBOL(int id) {
-    SETUP();
-    if (PESOS.FREC_MAX <= 0)
+    setUp();
+    if (reelWeights.FREC_MAX <= 0)
         eng::log::warn("no weight on " + object().name() + " of machine " + std::to_string(ID) +
                        ": fillers drawn evenly");
-    if (id != BLANK && !PESOS.holds(id)) {
+    if (id != BLANK && !reelWeights.holds(id)) {
         eng::log::warn("idle symbol " + std::to_string(id) + " of " + object().name() + " is no symbol of machine " +
                        std::to_string(ID) + ": a filler instead");
         id = BLANK;
     }
-    STEP.CARGARPREVIASYMBOL(id, world().random(), PESOS);
-    SHOW();
+    reelStepper.CARGARPREVIASYMBOL(id, world().random(), reelWeights);
+    showCells();
 }
 
 // ---- spins ----------------------------------------------------------------------------------------------
@@ -226,12 +226,12 @@ void REEL_CS::GIRAR_MULTI(std::array<int, 3> ID_SYMBOL, int RATEINICIAL) { GIRAR
 void REEL_CS::GIRAR_MULTI_RESPIN(std::array<int, 3> ID_SYMBOL, int RATEINICIAL) { GIRAR(ID_SYMBOL, RATEINICIAL, true); }
 
 void REEL_CS::GIRAR(const std::array<int, 3>& ids, int bound, bool respin) {
-    SETUP();
+    setUp();
     checkTargets(ids);
-    if (!isDrum() && bound != 0 && (bound < 0 || bound >= PESOS.FREC_MAX) && !warnedBound_) {
+    if (!isDrum() && bound != 0 && (bound < 0 || bound >= reelWeights.FREC_MAX) && !warnedBound_) {
         warnedBound_ = true;
         eng::log::warn("filler bound " + std::to_string(bound) + " of " + object().name() +
-                       " is outside its total weight " + std::to_string(PESOS.FREC_MAX) +
+                       " is outside its total weight " + std::to_string(reelWeights.FREC_MAX) +
                        ": fillers from the whole table");
     }
     // One landing at a time; a spin restarted mid-way starts from where the reel stands.
@@ -244,7 +244,7 @@ void REEL_CS::GIRAR(const std::array<int, 3>& ids, int bound, bool respin) {
         for (auto& tile : SYMBOL)
             if (tile) tile->transform.position.z = 1;
     }
-    STEP.GIRAR(ids, bound, respin);
+    reelStepper.GIRAR(ids, bound, respin);
     LAPSUS = isDrum() ? LAPSUS_STATIC : 0.001f;
     spin_ = startRoutine(isDrum() ? RODAR_MULTI() : DIGITAL_MULTI());
 }
@@ -252,7 +252,7 @@ void REEL_CS::GIRAR(const std::array<int, 3>& ids, int bound, bool respin) {
 // What cannot be shown is shown as an empty tile, so the rows still stand where the controller drew them.
 void REEL_CS::checkTargets(const std::array<int, 3>& ids) {
     for (int id : ids) {
-        if (id == BLANK ? isDrum() : PESOS.holds(id)) continue;
+        if (id == BLANK ? isDrum() : reelWeights.holds(id)) continue;
         const std::string what = id == BLANK ? "a blank" : "symbol " + std::to_string(id);
         eng::log::warn("target " + what + " on " + (isDrum() ? "drum " : "strip ") + object().name() + " of machine " +
                        std::to_string(ID) + " cannot be shown: an empty tile");
@@ -260,11 +260,11 @@ void REEL_CS::checkTargets(const std::array<int, 3>& ids) {
 }
 
 void REEL_CS::TENSION(int reel) {
-    SETUP();
-    STEP.TENSION(reel);
+    setUp();
+    reelStepper.TENSION(reel);
 }
 
-void REEL_CS::V_DETENER() { STEP.V_DETENER(); }
+void REEL_CS::V_DETENER() { reelStepper.V_DETENER(); }
 
 // ---- routines -------------------------------------------------------------------------------------------
 
@@ -272,11 +272,11 @@ eng::Routine REEL_CS::RODAR_MULTI() {
     VIBRAR = true;
     if (REELS_move && shake_.done()) shake_ = startRoutine(VIBREO());
     co_await eng::wait(LAPSUS);
-    while (STEP.tick(world().random(), PESOS, listener()) == slots::REEL_TICK::TURNING) {
-        SHOW();
+    while (reelStepper.tick(world().random(), reelWeights, listener()) == slots::ReelTick::TURNING) {
+        showCells();
         co_await eng::wait(LAPSUS);
     }
-    SHOW();
+    showCells();
     VIBRAR = false;
     bounce_ = startRoutine(REBOTE());
 }
@@ -285,8 +285,8 @@ eng::Routine REEL_CS::DIGITAL_MULTI() {
     bounce_ = startRoutine(REBOTE_DIGITAL_INICIO());
     co_await bounce_;
     for (;;) {
-        const bool stopped = STEP.tick(world().random(), PESOS, listener()) == slots::REEL_TICK::STOPPED;
-        SHOW();
+        const bool stopped = reelStepper.tick(world().random(), reelWeights, listener()) == slots::ReelTick::STOPPED;
+        showCells();
         if (stopped) break;
         co_await eng::wait(stripWait());
     }
@@ -309,11 +309,11 @@ eng::Routine REEL_CS::VIBREO() {
 
 // The drum turns by 5 x curve degrees per step, relative to where it stopped.
 eng::Routine REEL_CS::REBOTE() {
-    return slots::CURVE_STEPS(
+    return slots::curveSteps(
         0.05f, 0.01, [this] { return factor(); },
         [this](float a) {
             bounceAngle_ += 5 * CURVE_REBOTE.evaluate(a);
-            SHOW_DRUM();
+            showDrum();
         });
 }
 
@@ -321,47 +321,47 @@ eng::Routine REEL_CS::REBOTE_DIGITAL() {
     eng::log::info("rebote digital");
     const double height = columnHeight();
     const float toBase = float(std::nearbyint(height) - height);
-    return slots::CURVE_STEPS(
+    return slots::curveSteps(
         0.05f, 0.01, [this] { return factor(); },
         [this, toBase](float a) {
             columnOffset_ = toBase + 2 * CURVE_REBOTE.evaluate(a);
-            SHOW_STRIP();
+            showStrip();
         },
         [this, toBase] {
             columnOffset_ = toBase;
-            SHOW_STRIP();
+            showStrip();
         });
 }
 
 eng::Routine REEL_CS::REBOTE_DIGITAL_INICIO() {
     const double height = columnHeight();
     const float toBase = float(std::nearbyint(height) - height);
-    return slots::CURVE_STEPS(
+    return slots::curveSteps(
         0.1f, 0.01, [this] { return factor(); },
         [this, toBase](float a) {
             columnOffset_ = toBase + CURVE_REBOTE_INICIO.evaluate(a);
-            SHOW_STRIP();
+            showStrip();
         },
         [this, toBase] {
             columnOffset_ = toBase;
-            SHOW_STRIP();
+            showStrip();
         });
 }
 
 // ---- glow -----------------------------------------------------------------------------------------------
 
 void REEL_CS::EMOCIONAR() {
-    SETUP();
-    if (!slots::reelStyleOf(ID).EMOCION) return;
+    setUp();
+    if (!slots::reelStyleOf(ID).glowLightsBackground) return;
     B_EMOCIONAR = true;
-    if (glow_.done()) glow_ = startRoutine(GLOW());
+    if (glow_.done()) glow_ = startRoutine(glowRoutine());
 }
 
-eng::Routine REEL_CS::GLOW() {
+eng::Routine REEL_CS::glowRoutine() {
     // However the glow ends (NO_EMOCIONAR, the reel switched off or destroyed) the background goes back.
-    struct END_GLOW {
+    struct EndGlow {
         eng::Handle<REEL_CS> reel;
-        ~END_GLOW() {
+        ~EndGlow() {
             if (REEL_CS* r = reel.get()) r->endGlow();
         }
     } guard{eng::Handle<REEL_CS>(this)};
@@ -390,7 +390,7 @@ int REEL_CS::rowOf(std::string_view code, const char* operation) const {
 }
 
 eng::Vec3 REEL_CS::MARCALINEA(std::string_view code) {
-    SETUP();
+    setUp();
     const int row = rowOf(code, "MARCALINEA");
     const eng::Object* light = SYMBOL_LUZ[std::size_t(row < 0 ? 1 : row)].get();
     const eng::Vec3 p = light ? light->worldPosition() : object().worldPosition();
@@ -398,14 +398,14 @@ eng::Vec3 REEL_CS::MARCALINEA(std::string_view code) {
 }
 
 void REEL_CS::MOSTRARCUADRADO(bool modo, int pos) {
-    SETUP();
+    setUp();
     if (pos < 0 || pos > 2) {
         eng::log::warn("MOSTRARCUADRADO row " + std::to_string(pos) + " on " + object().name() + " is not 0, 1 or 2");
         return;
     }
     if (SYMBOL_LUZ[pos]) SYMBOL_LUZ[pos]->setActive(modo);
     if (isDrum()) return; // drum tiles sit on the cylinder; only the frame shows
-    const int tile = STEP.tileInRow(pos);
+    const int tile = reelStepper.tileInRow(pos);
     if (tile >= 0 && SYMBOL[tile]) SYMBOL[tile]->transform.position.z = modo ? -2.5f : 1.0f;
 }
 
@@ -427,37 +427,38 @@ const std::shared_ptr<const eng::Material>& REEL_CS::materialOf(int id) const {
 
 // The strip's column height without the bounce, in units; whole at every symbol step. Taken over a lap of
 // four symbols so that it stays small however far the strip has run.
-double REEL_CS::columnHeight() const { return -double(STEP.moved % (4 * slots::REEL_STEPPER::SYMBOL)) * 3 / 10; }
+double REEL_CS::columnHeight() const { return -double(reelStepper.moved % (4 * slots::ReelStepper::SYMBOL)) * 3 / 10; }
 
-void REEL_CS::SHOW() {
+void REEL_CS::showCells() {
     for (std::size_t k = 0; k < 4; ++k) {
-        const int symbol = STEP.tiles.symbol[k];
+        const int symbol = reelStepper.tiles.symbol[k];
         if (symbol == shown_[k] || !SYMBOL_MESH[k]) continue;
         SYMBOL_MESH[k]->shared = materialOf(symbol);
         shown_[k] = symbol;
     }
     if (isDrum())
-        SHOW_DRUM();
+        showDrum();
     else
-        SHOW_STRIP();
+        showStrip();
 }
 
-void REEL_CS::SHOW_DRUM() {
-    if (REELS) REELS->transform.rotation.x = slots::faceAngle(STEP.TEMP_X) + bounceAngle_;
+void REEL_CS::showDrum() {
+    if (REELS) REELS->transform.rotation.x = slots::faceAngle(reelStepper.TEMP_X) + bounceAngle_;
     for (std::size_t k = 0; k < 4; ++k) {
         eng::Object* tile = SYMBOL[k].get();
         if (!tile) continue;
-        const float degrees = slots::faceAngle(STEP.tiles.place[k]);
+        const float degrees = slots::faceAngle(reelStepper.tiles.place[k]);
         const float radians = degrees * slots::PI / 180;
-        tile->transform.position = {0, RADIO * std::sin(radians), -RADIO * std::cos(radians)};
+        tile->transform.position = {0, drumRadius * std::sin(radians), -drumRadius * std::cos(radians)};
         tile->transform.rotation = {degrees, 0, 0};
     }
 }
 
-void REEL_CS::SHOW_STRIP() {
-    constexpr int64_t LAP = 4 * slots::REEL_STEPPER::SYMBOL;
-    const int64_t laps = STEP.moved / LAP;
+void REEL_CS::showStrip() {
+    constexpr int64_t LAP = 4 * slots::ReelStepper::SYMBOL;
+    const int64_t laps = reelStepper.moved / LAP;
     if (REELS) REELS->transform.position.y = float(columnHeight()) + columnOffset_;
     for (std::size_t k = 0; k < 4; ++k)
-        if (SYMBOL[k]) SYMBOL[k]->transform.position.y = float(double(STEP.tiles.place[k] - laps * LAP) * 3 / 10);
+        if (SYMBOL[k])
+            SYMBOL[k]->transform.position.y = float(double(reelStepper.tiles.place[k] - laps * LAP) * 3 / 10);
 }

@@ -1,9 +1,9 @@
 // `REEL_CS`, the component of one reel ("REEL_0", "REEL_1", ...) of the machine being played, and the builder
-// of its template's objects. A thin shell of routines around slots::REEL_STEPPER: set-up from the object's
+// of its template's objects. A thin shell of routines around slots::ReelStepper: set-up from the object's
 // name and the store, the weight table and idle display the controller loads, the drum and strip spin
 // routines, the bounces, the drum's shake, the anticipation glow, the row lights and win frames. Each tick
 // the display data (drum angle, column height, tile transforms and materials) is written from the stepper.
-// The controller is reached through slots::REEL_LISTENER on "MAQ"; a reel never decides an outcome.
+// The controller is reached through slots::ReelListener on "MAQ"; a reel never decides an outcome.
 //
 // Also the pieces REEL_CS1 shares: the controller reference, the curve-stepped animations, the name index.
 #pragma once
@@ -31,7 +31,7 @@ struct REEL_CS;
 namespace slots {
 
 // The controller as a reel sees it; a destroyed controller reads empty and its callbacks are skipped.
-using REEL_MECANIC = HOST_REF<REEL_LISTENER>;
+using ReelMecanic = HostRef<ReelListener>;
 
 // The index after "_" in a reel's object name ("REEL_3" gives 3); a name without one is logged and taken as
 // reel 0.
@@ -42,23 +42,23 @@ eng::Color glowColour(eng::Color from, eng::Color to, double time);
 
 // An animation stepped through a curve: a grows by `step` x the factor at each step; each step calls apply(a)
 // and waits `lapsus` x the factor; after the first step with a above 1 it calls `finish` (if any) and ends.
-eng::Routine CURVE_STEPS(float step, double lapsus, std::function<float()> factor, std::function<void(float)> apply,
-                         std::function<void()> finish = {});
+eng::Routine curveSteps(float step, double lapsus, std::function<float()> factor, std::function<void(float)> apply,
+                        std::function<void()> finish = {});
 
 // Builds the objects of a reel template under `root` in `style` with `reels` reels on the machine, and adds
 // the REEL_CS that drives them. Five-reel templates have no shake parent.
-REEL_CS& buildReel(eng::Object& root, const MACHINE_REEL_STYLE& style, REEL_KIND kind, int reels);
+REEL_CS& buildReel(eng::Object& root, const MachineReelStyle& style, ReelKind kind, int reels);
 
 } // namespace slots
 
 struct REEL_CS : eng::Component {
-    // Template data (see buildReel and MACHINE_DATA::REEL_STYLE).
+    // Template data (see buildReel and MachineData::reelStyle).
     int TIPO_REEL = 1; // 1 drum, anything else a strip
     float VELOCIDAD_STATIC = 0.5f;
     eng::Curve CURVE_VIBREO, CURVE_REBOTE, CURVE_REBOTE_INICIO;
     eng::Color color1, color_DEFECTO;
     eng::Color color2; // the machine's COLOR_REEL_EMOCION, written by the controller
-    float RADIO = slots::DRUM_RADIUS;
+    float drumRadius = slots::DRUM_RADIUS;
     eng::Handle<eng::SpriteRenderer> FONDO_REEL;
     eng::Handle<eng::Object> GO_CRISTAL, GO_CRISTAL_EMOCION, GO_FONDO;
     eng::Handle<eng::Object> REELS;      // the drum or the strip's column
@@ -70,13 +70,13 @@ struct REEL_CS : eng::Component {
 
     // Set-up and loads.
     eng::Handle<::TIMEAPP> TIMEAPP;
-    slots::REEL_MECANIC MECANIC;
+    slots::ReelMecanic MECANIC;
     int ID = 0;                                                      // machine id, store "MAQ"
     int REEL_ID = 0;                                                 // from the object's name
     std::vector<std::shared_ptr<const eng::Material>> SYMBOLOS_MESH; // shared by the four tiles
-    slots::REEL_WEIGHTS PESOS;                                       // SYMBOLOS_FREC and FREC_MAX
-    // Counts and flags: the controller polls STEP.PARADO and the last reel's STEP.PARANDODETENER.
-    slots::REEL_STEPPER STEP;
+    slots::ReelWeights reelWeights;                                  // SYMBOLOS_FREC and FREC_MAX
+    // Counts and flags: the controller polls reelStepper.PARADO and the last reel's reelStepper.PARANDODETENER.
+    slots::ReelStepper reelStepper;
     float LAPSUS_STATIC = 0.005f;
     float LAPSUS = 0.005f;
     eng::Vec3 POSICION_STATIC;
@@ -105,14 +105,14 @@ struct REEL_CS : eng::Component {
     void ENCENDER(std::string_view code);
     void APAGAR(std::string_view code);
     void CARGAR_COLOR_REEL(eng::Color c) { color2 = c; }
-    bool B_PARADO() const { return STEP.PARADO; }
+    bool B_PARADO() const { return reelStepper.PARADO; }
 
 private:
-    void SETUP();
+    void setUp();
     void placeTallGlass();
     void setBackground(int reels);
-    bool isDrum() const { return STEP.KIND == slots::REEL_KIND::DRUM; }
-    slots::REEL_LISTENER* listener() const { return MECANIC.get(); }
+    bool isDrum() const { return reelStepper.KIND == slots::ReelKind::DRUM; }
+    slots::ReelListener* listener() const { return MECANIC.get(); }
     float factor() const;
     double stripWait() const;
     int rowOf(std::string_view code, const char* operation) const;
@@ -121,9 +121,9 @@ private:
     void endGlow();
     const std::shared_ptr<const eng::Material>& materialOf(int id) const;
     double columnHeight() const;
-    void SHOW();
-    void SHOW_DRUM();
-    void SHOW_STRIP();
+    void showCells();
+    void showDrum();
+    void showStrip();
 
     eng::Routine RODAR_MULTI();
     eng::Routine DIGITAL_MULTI();
@@ -131,7 +131,7 @@ private:
     eng::Routine REBOTE();
     eng::Routine REBOTE_DIGITAL();
     eng::Routine REBOTE_DIGITAL_INICIO();
-    eng::Routine GLOW();
+    eng::Routine glowRoutine();
 
     bool setUp_ = false;
     bool warnedBound_ = false;

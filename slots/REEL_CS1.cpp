@@ -12,16 +12,16 @@
 namespace {
 
 constexpr const char* HUB_SHEET = "HUB/comun-03";
-constexpr int64_t UNIT = slots::SPRITE_STEPPER::UNIT;
+constexpr int64_t UNIT = slots::SpriteStepper::UNIT;
 constexpr int64_t LAP = 16 * UNIT; // four symbols: every tile recycled once
 
 int64_t floorDiv(int64_t v, int64_t m) { return v / m - ((v % m != 0) && (v < 0)); }
 
 } // namespace
 
-void REEL_CS1::start() { SETUP(); }
+void REEL_CS1::start() { setUp(); }
 
-void REEL_CS1::SETUP() {
+void REEL_CS1::setUp() {
     if (setUp_) return;
     setUp_ = true;
     MECANIC.find(world(), "MECANIC_SLOT");
@@ -30,21 +30,21 @@ void REEL_CS1::SETUP() {
         FONDO_REEL->sprite = std::string(HUB_SHEET) + "/" + slots::REEL_BACKGROUNDS[REEL_ID].sprite;
         FONDO_REEL->flipX = slots::REEL_BACKGROUNDS[REEL_ID].mirrored;
     }
-    STEP.SETUP(REEL_ID, VELOCIDAD_STATIC, ALTURA);
-    SHOW();
+    reelStepper.setUp(REEL_ID, VELOCIDAD_STATIC, startHeight);
+    showCells();
 }
 
 void REEL_CS1::PRELOAD(int NUM) {
-    SETUP();
-    PESOS.PRELOAD(NUM);
-    SYMBOLOS_SPRITE.assign(std::size_t(PESOS.symbols()), std::string{});
+    setUp();
+    reelWeights.PRELOAD(NUM);
+    SYMBOLOS_SPRITE.assign(std::size_t(reelWeights.symbols()), std::string{});
     shown_.fill(-2);
 }
 
 void REEL_CS1::LOAD(int id, std::string sprite, int FREC, bool VIEW) {
-    if (!PESOS.LOAD(id, FREC, VIEW)) {
+    if (!reelWeights.LOAD(id, FREC, VIEW)) {
         eng::log::warn("LOAD of symbol " + std::to_string(id) + " on " + object().name() + " refused: the reel has " +
-                       std::to_string(PESOS.symbols()) + " symbols");
+                       std::to_string(reelWeights.symbols()) + " symbols");
         return;
     }
     SYMBOLOS_SPRITE[std::size_t(id)] = std::move(sprite);
@@ -52,53 +52,53 @@ void REEL_CS1::LOAD(int id, std::string sprite, int FREC, bool VIEW) {
 }
 
 void REEL_CS1::GIRAR(int ID_SYMBOL, int SONIDO) {
-    SETUP();
-    if (ID_SYMBOL != slots::BLANK && !PESOS.holds(ID_SYMBOL))
+    setUp();
+    if (ID_SYMBOL != slots::BLANK && !reelWeights.holds(ID_SYMBOL))
         eng::log::warn("target symbol " + std::to_string(ID_SYMBOL) + " on " + object().name() +
                        " cannot be shown: an empty tile");
     stopRoutine(spin_);
     stopRoutine(bounce_);
-    if (STEP.ACABOSE != -1) {
-        eng::log::info("APAGAR " + std::to_string(STEP.ACABOSE - 1));
-        light(STEP.ACABOSE - 1, false);
-        STEP.ACABOSE = -1;
+    if (reelStepper.ACABOSE != -1) {
+        eng::log::info("APAGAR " + std::to_string(reelStepper.ACABOSE - 1));
+        light(reelStepper.ACABOSE - 1, false);
+        reelStepper.ACABOSE = -1;
     }
     // The bounce leaves its last offset in the column, and the next spin starts from there.
-    STEP.HEIGHT += std::llround(double(bounceOffset_) * UNIT);
+    reelStepper.columnHeight += std::llround(double(bounceOffset_) * UNIT);
     bounceOffset_ = 0;
     VELOCIDAD = VELOCIDAD_STATIC;
     LAPSUS = LAPSUS_STATIC;
-    STEP.GIRAR(ID_SYMBOL);
+    reelStepper.GIRAR(ID_SYMBOL);
     spin_ = startRoutine(RODAR(SONIDO));
 }
 
 void REEL_CS1::TENSION(int reel) {
-    SETUP();
-    STEP.TENSION(reel);
+    setUp();
+    reelStepper.TENSION(reel);
 }
 
 void REEL_CS1::ENCENDER() {
-    const int tile = STEP.ACABOSE - 1;
+    const int tile = reelStepper.ACABOSE - 1;
     eng::log::info("ENCENDER " + std::to_string(tile));
     if (tile >= 0) light(tile, true);
 }
 
 eng::Routine REEL_CS1::RODAR(int SONIDO) {
-    while (STEP.tick(world().random(), PESOS) == slots::REEL_TICK::TURNING) {
-        SHOW();
+    while (reelStepper.tick(world().random(), reelWeights) == slots::ReelTick::TURNING) {
+        showCells();
         co_await eng::wait(LAPSUS);
     }
-    SHOW();
+    showCells();
     if (SONIDO != -1) eng::log::info("SONAR EL SONIDO " + std::to_string(SONIDO));
     eng::log::info("REBOTE");
     // No frame-time scaling here; PARADO comes at the end of the bounce.
-    bounce_ = startRoutine(slots::CURVE_STEPS(
+    bounce_ = startRoutine(slots::curveSteps(
         0.05f, 0.001, [] { return 1.0f; },
         [this](float a) {
             bounceOffset_ = CURVE_REBOTE.evaluate(a);
-            SHOW();
+            showCells();
         },
-        [this] { STEP.LANDED(); }));
+        [this] { reelStepper.LANDED(); }));
 }
 
 void REEL_CS1::light(int tile, bool lit) {
@@ -106,18 +106,19 @@ void REEL_CS1::light(int tile, bool lit) {
     SYMBOL_SR[tile]->color = SYMBOLOS_MATERIAL[lit ? 1 : 0].color();
 }
 
-void REEL_CS1::SHOW() {
+void REEL_CS1::showCells() {
     for (std::size_t k = 0; k < 4; ++k) {
-        const int symbol = STEP.tiles.symbol[k];
+        const int symbol = reelStepper.tiles.symbol[k];
         if (symbol == shown_[k] || !SYMBOL_SR[k]) continue;
-        SYMBOL_SR[k]->sprite = PESOS.holds(symbol) ? SYMBOLOS_SPRITE[std::size_t(symbol)] : std::string{};
+        SYMBOL_SR[k]->sprite = reelWeights.holds(symbol) ? SYMBOLOS_SPRITE[std::size_t(symbol)] : std::string{};
         shown_[k] = symbol;
     }
     // Column and tiles are both taken over whole laps, so neither grows however far the strip runs.
-    const int64_t laps = floorDiv(-STEP.HEIGHT, LAP);
-    if (REELS) REELS->transform.position.y = float(double(STEP.HEIGHT + laps * LAP) / UNIT) + bounceOffset_;
+    const int64_t laps = floorDiv(-reelStepper.columnHeight, LAP);
+    if (REELS)
+        REELS->transform.position.y = float(double(reelStepper.columnHeight + laps * LAP) / UNIT) + bounceOffset_;
     for (std::size_t k = 0; k < 4; ++k)
-        if (SYMBOL[k]) SYMBOL[k]->transform.position.y = float(double(STEP.tiles.place[k] - laps * LAP) / UNIT);
+        if (SYMBOL[k]) SYMBOL[k]->transform.position.y = float(double(reelStepper.tiles.place[k] - laps * LAP) / UNIT);
 }
 
 namespace slots {
@@ -125,10 +126,10 @@ namespace slots {
 REEL_CS1& buildSpriteReel(eng::Object& root) {
     eng::World& world = root.world();
     REEL_CS1& reel = root.add<REEL_CS1>();
-    reel.CURVE_REBOTE = CURVE_REBOTE_STRIP();
+    reel.CURVE_REBOTE = stripBounceCurve();
     reel.VELOCIDAD_STATIC = SPRITE_STYLE.VELOCIDAD_STATIC;
     reel.LAPSUS_STATIC = SPRITE_STYLE.LAPSUS_STATIC;
-    reel.ALTURA = SPRITE_STYLE.ALTURA;
+    reel.startHeight = SPRITE_STYLE.startHeight;
     reel.SYMBOLOS_MATERIAL[0].colors["_Color"] = eng::Color{1, 1, 1, 1};
     reel.SYMBOLOS_MATERIAL[1].colors["_Color"] = eng::Color{1, 0.95f, 0.55f, 1};
     eng::Object& back = world.create("FONDO_REEL", &root);

@@ -1,5 +1,5 @@
 // `REEL_CS1`, the sprite-strip reel: a column of four sprite tiles that lands one drawn symbol, or a blank, in
-// its middle row, in steps of half a symbol. A shell of routines around slots::SPRITE_STEPPER; it shares the
+// its middle row, in steps of half a symbol. A shell of routines around slots::SpriteStepper; it shares the
 // weight table, the tile ring, the stop flags and the curve-stepped bounce with REEL_CS. Nothing calls it in
 // play and it calls nobody back; a reel template may carry it, with buildSpriteReel making its objects.
 #pragma once
@@ -20,17 +20,17 @@ struct REEL_CS1 : eng::Component {
     eng::Curve CURVE_REBOTE;
     float VELOCIDAD_STATIC = 0.25f;
     float LAPSUS_STATIC = 0.01f;
-    float ALTURA = -6.0f; // the column's start height
+    float startHeight = -6.0f; // the column's start height
     eng::Handle<eng::SpriteRenderer> FONDO_REEL;
     eng::Handle<eng::Object> REELS;
     std::array<eng::Handle<eng::Object>, 4> SYMBOL;
     std::array<eng::Handle<eng::SpriteRenderer>, 4> SYMBOL_SR;
 
     int REEL_ID = 0;
-    slots::REEL_MECANIC MECANIC; // bound at set-up, never called
+    slots::ReelMecanic MECANIC; // bound at set-up, never called
     std::vector<std::string> SYMBOLOS_SPRITE;
-    slots::REEL_WEIGHTS PESOS;
-    slots::SPRITE_STEPPER STEP; // counts, flags, ACABOSE
+    slots::ReelWeights reelWeights;
+    slots::SpriteStepper reelStepper; // counts, flags, ACABOSE
     float VELOCIDAD = 0.25f;
     float LAPSUS = 0.01f;
 
@@ -41,16 +41,16 @@ struct REEL_CS1 : eng::Component {
     // Spins to `ID_SYMBOL` in the middle row (-1 a blank); `SONIDO` is only logged at the stop (-1 none).
     void GIRAR(int ID_SYMBOL, int SONIDO);
     void TENSION(int reel);
-    void V_DETENER() { STEP.V_DETENER(); }
+    void V_DETENER() { reelStepper.V_DETENER(); }
     // Lights the tile that took the last target.
     void ENCENDER();
-    bool B_PARADO() const { return STEP.PARADO; }
+    bool B_PARADO() const { return reelStepper.PARADO; }
 
 private:
-    void SETUP();
+    void setUp();
     eng::Routine RODAR(int SONIDO);
     void light(int tile, bool lit);
-    void SHOW();
+    void showCells();
 
     bool setUp_ = false;
     eng::RoutineHandle spin_, bounce_;

@@ -8,10 +8,10 @@
 namespace {
 
 // Speed, step wait and pause per pass of modes 1 to 4; a mode outside keeps the fields as they are.
-struct SWEEP_MODE {
+struct SweepMode {
     float VELOCIDAD, LAPSUS, LAPSUS_TRAMO;
 };
-constexpr SWEEP_MODE MODES[4] = {{0.1f, 0.05f, 0}, {0.05f, 0.01f, 0}, {0.1f, 0.01f, 0}, {1, 0.01f, 0.5f}};
+constexpr SweepMode MODES[4] = {{0.1f, 0.05f, 0}, {0.05f, 0.01f, 0}, {0.1f, 0.01f, 0}, {1, 0.01f, 0.5f}};
 
 } // namespace
 
@@ -52,7 +52,7 @@ eng::Routine REEL_EFECT::ANIMAR_MARCO() {
     co_await eng::wait(0.1);
     starting_ = false;
     if (MODO >= 1 && MODO <= 4) {
-        const SWEEP_MODE& m = MODES[MODO - 1];
+        const SweepMode& m = MODES[MODO - 1];
         VELOCIDAD = m.VELOCIDAD;
         LAPSUS = m.LAPSUS;
         LAPSUS_TRAMO = m.LAPSUS_TRAMO;

@@ -4,13 +4,13 @@
 #include "engine/world.h"
 
 void TEST_BILLETES::start() {
-    static_cast<slots::BILL_TABLE&>(*this) = slots::SIMULATION_BILLS;
-    startRoutine(SIMULAR());
+    static_cast<slots::BillTable&>(*this) = slots::SIMULATION_BILLS;
+    startRoutine(simulate());
 }
 
-eng::Routine TEST_BILLETES::SIMULAR() {
+eng::Routine TEST_BILLETES::simulate() {
     for (;;) {
-        JUGAR(*this, world().random());
+        playDraw(*this, world().random());
         co_await eng::wait(0.01);
     }
 }

@@ -8,9 +8,9 @@ namespace slots {
 
 int billCount(int b) { return b <= 35 ? 2 : b <= 82 ? 3 : 4; }
 
-BILL_DRAW drawBills(const BILL_TABLE& table, eng::Random& random) {
+BillDraw drawBills(const BillTable& table, eng::Random& random) {
     assert(drawEnds(table));
-    BILL_DRAW d;
+    BillDraw d;
     const int wanted = billCount(random.range(1, 101));
     for (int step = 0; d.count < wanted; step = (step + 1) % BILLS) {
         const int bill = table.int_orden[size_t(step)];
@@ -23,13 +23,13 @@ BILL_DRAW drawBills(const BILL_TABLE& table, eng::Random& random) {
     return d;
 }
 
-void BILL_STATS::JUGAR(const BILL_TABLE& table, eng::Random& random) {
+void BillStats::playDraw(const BillTable& table, eng::Random& random) {
     T_juegos += 1;
     T_billetes += EXPECTED_BILLS;
     M_billetes = T_billetes / double(T_juegos);
     for (int round = 0; round < OFFER_DRAWS; ++round) {
         T_rondas += 1;
-        const BILL_DRAW d = drawBills(table, random);
+        const BillDraw d = drawBills(table, random);
         multi_bet = d.credits;
         for (int p = 0; p < BILLS; ++p) billetes[size_t(p)] += d.chosenAt[size_t(p)] ? 1 : 0;
         max_bet = std::max(max_bet, d.credits);

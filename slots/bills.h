@@ -13,19 +13,19 @@ constexpr int BILLS = 10;
 
 // The bill tables, by bill 0 to 9: credits, chance of being chosen when visited (chosen when a draw of
 // 1..100 falls below it) and the visiting order.
-struct BILL_TABLE {
+struct BillTable {
     std::array<int, BILLS> multiplicador{};
     std::array<int, BILLS> int_rand{};
     std::array<int, BILLS> int_orden{};
 };
 
-inline constexpr BILL_TABLE OFFER_BILLS{
+inline constexpr BillTable OFFER_BILLS{
     {200, 2, 5, 3, 10, 3, 2, 5, 10, 25}, {15, 30, 55, 30, 60, 60, 60, 40, 30, 20}, {1, 6, 5, 3, 2, 7, 4, 8, 9, 0}};
-inline constexpr BILL_TABLE SIMULATION_BILLS{
+inline constexpr BillTable SIMULATION_BILLS{
     {200, 2, 5, 3, 10, 3, 2, 5, 10, 25}, {10, 65, 60, 50, 60, 65, 50, 60, 65, 30}, {1, 6, 5, 3, 2, 7, 4, 8, 9, 0}};
 
 // Every bill can be chosen and the order visits each once: a draw always ends.
-constexpr bool drawEnds(const BILL_TABLE& t) {
+constexpr bool drawEnds(const BillTable& t) {
     std::array<bool, BILLS> seen{};
     for (int i = 0; i < BILLS; ++i) {
         if (t.int_rand[i] < 2 || t.int_orden[i] < 0 || t.int_orden[i] >= BILLS || seen[t.int_orden[i]]) return false;
@@ -38,7 +38,7 @@ static_assert(drawEnds(OFFER_BILLS) && drawEnds(SIMULATION_BILLS));
 // Bills in a draw from b, uniform 1..100: 2 up to 35, 3 up to 82, else 4.
 int billCount(int b);
 
-struct BILL_DRAW {
+struct BillDraw {
     std::array<bool, BILLS> chosen{};   // by bill
     std::array<bool, BILLS> chosenAt{}; // by visiting position
     int count = 0;
@@ -47,7 +47,7 @@ struct BILL_DRAW {
 
 // One draw: the count, then the visiting order walked round until that many bills are chosen. `table` must
 // satisfy drawEnds.
-BILL_DRAW drawBills(const BILL_TABLE& table, eng::Random& random);
+BillDraw drawBills(const BillTable& table, eng::Random& random);
 
 // Draws of the simulated strategy: a draw above this many credits is taken at once, else the next is tried.
 constexpr int64_t TAKE_ABOVE = 20;
@@ -56,7 +56,7 @@ constexpr int OFFER_DRAWS = 4;
 constexpr double EXPECTED_BILLS = 2.83;
 
 // The simulation's counters (all from 0).
-struct BILL_STATS {
+struct BillStats {
     int64_t T_juegos = 0;                  // games
     int64_t T_rondas = 0;                  // draws
     double T_billetes = 0;                 // expected bills
@@ -69,7 +69,7 @@ struct BILL_STATS {
     int64_t multi_bet = 0;                 // the current draw's credits
 
     // One simulated game: up to four draws, taking the first above TAKE_ABOVE credits, else the fourth.
-    void JUGAR(const BILL_TABLE& table, eng::Random& random);
+    void playDraw(const BillTable& table, eng::Random& random);
 };
 
 } // namespace slots

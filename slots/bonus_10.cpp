@@ -55,7 +55,7 @@ constexpr int LADDER_RUNGS = 5;
 
 void bonus_10::start() {
     bind();
-    if (slots::BONUS_HOST* host = MECANIC_SLOT.get()) host->AUTOPLAY_M();
+    if (slots::BonusHost* host = MECANIC_SLOT.get()) host->AUTOPLAY_M();
 }
 
 void bonus_10::bind() {
@@ -79,13 +79,13 @@ eng::RoutineHandle bonus_10::begin(int variant, int bet) {
         eng::log::warn("bonus board " + object().name() + " of variant " + std::to_string(MAQUINA) +
                        " started as variant " + std::to_string(variant));
     bind();
-    return startRoutine(STAND_IN(bet));
+    return startRoutine(standIn(bet));
 }
 
-void bonus_10::PAGAR(float credits) {
-    if (slots::BONUS_HOST* host = MECANIC_SLOT.get()) {
+void bonus_10::payBack(float credits) {
+    if (slots::BonusHost* host = MECANIC_SLOT.get()) {
         startRoutine(host->ANIMARMARCADOR_REAL(credits));
-        host->ADD_PUNTOS_TORNEO(host->SUMARPUNTOSTORNEO(credits));
+        host->addTournamentPoints(host->SUMARPUNTOSTORNEO(credits));
     } else {
         eng::log::warn("bonus board " + object().name() + ": no slot controller to pay " + std::to_string(credits) +
                        " credits");
@@ -93,9 +93,9 @@ void bonus_10::PAGAR(float credits) {
     ENBONUS = false;
 }
 
-eng::Routine bonus_10::STAND_IN(int bet) {
+eng::Routine bonus_10::standIn(int bet) {
     ENBONUS = true;
     DEMON = bet;
-    PAGAR(slots::bonusCredits(slots::boardOfVariant(MAQUINA)));
+    payBack(slots::bonusCredits(slots::boardOfVariant(MAQUINA)));
     co_return;
 }

@@ -5,7 +5,7 @@
 //
 // Hand-over: the controller blocks the machine, shows the board (`MOSTRAR`), starts its game with the bet in
 // coins (`ANIMAR_BONUS_PASO_1`, `EMPEZAR_11`, `EMPEZAR_12`) and polls `ENBONUS` every 0.5 s. A game sets
-// `ENBONUS` in its first step (which runs inside the start call), pays by the payment protocol (`PAGAR`:
+// `ENBONUS` in its first step (which runs inside the start call), pays by the payment protocol (`payBack`:
 // the controller's coin payout as a routine of the board, then the tournament points) and clears it.
 //
 // The games themselves are not here yet: every start plays a stand-in that ends at once, paying the
@@ -25,15 +25,15 @@ struct SONIDO;
 namespace slots {
 
 // The slot controller as a bonus board sees it.
-struct BONUS_HOST {
-    virtual ~BONUS_HOST() = default;
+struct BonusHost {
+    virtual ~BonusHost() = default;
     // `ANIMARMARCADOR_REAL`: the coin payout of a win in credits, banners before the balance; the board
     // starts it as a routine of its own.
     virtual eng::Routine ANIMARMARCADOR_REAL(float credits) = 0;
     // `SUMARPUNTOSTORNEO`: the tournament points of `credits` at the current bet step.
     virtual float SUMARPUNTOSTORNEO(float credits) = 0;
     // Adds to `PUNTOS_TORNEO`, the tournament points not yet sent.
-    virtual void ADD_PUNTOS_TORNEO(float points) = 0;
+    virtual void addTournamentPoints(float points) = 0;
     // `AUTOPLAY_M`: autoplay off.
     virtual void AUTOPLAY_M() = 0;
 };
@@ -52,12 +52,12 @@ BoardKind boardOfVariant(int variant);
 
 struct bonus_10 : eng::Component {
     int MAQUINA = 10;
-    slots::HOST_REF<slots::BONUS_HOST> MECANIC_SLOT; // found when the board starts (object "MAQ")
-    eng::Handle<eng::Object> GO_TODO;                // everything the board shows
-    bool ENBONUS = false;                            // a game runs; the controller polls it
-    int64_t DEMON = 0;                               // coins per credit: the bet when the game started
-    eng::Handle<::SONIDO> SONIDO;                    // found when the board starts (object "SONIDO")
-    int TIRADA = 0;                                  // rung of the streak ladder (15)
+    slots::HostRef<slots::BonusHost> MECANIC_SLOT; // found when the board starts (object "MAQ")
+    eng::Handle<eng::Object> GO_TODO;              // everything the board shows
+    bool ENBONUS = false;                          // a game runs; the controller polls it
+    int64_t DEMON = 0;                             // coins per credit: the bet when the game started
+    eng::Handle<::SONIDO> SONIDO;                  // found when the board starts (object "SONIDO")
+    int TIRADA = 0;                                // rung of the streak ladder (15)
 
     // Finds the controller and the sound manager and switches autoplay off.
     void start() override;
@@ -72,10 +72,10 @@ struct bonus_10 : eng::Component {
     void MOSTRAR15(int streak);
     // Payment protocol of every game: the controller's payout of `credits` as a routine of the board, the
     // tournament points of `credits`, then `ENBONUS` cleared.
-    void PAGAR(float credits);
+    void payBack(float credits);
 
 private:
     void bind();
     eng::RoutineHandle begin(int variant, int bet);
-    eng::Routine STAND_IN(int bet);
+    eng::Routine standIn(int bet);
 };

@@ -22,18 +22,18 @@ constexpr int INCO_TOP = 5;       // the ladder's last step
 
 class Drawer {
 public:
-    Drawer(const MACHINE_DATA& m, const DRAW_TABLES& t, MODE_STATE& st, eng::Random& rng, SPIN_CHOICES& ch)
+    Drawer(const MachineData& m, const DrawTables& t, ModeState& st, eng::Random& rng, SpinChoices& ch)
         : m_(m), t_(t), st_(st), rng_(rng), ch_(ch) {}
 
     void choose();
-    void reels(CELLS& cells);
+    void reels(Cells& cells);
 
 private:
     int uniform(int a, int b) { return rng_.range(a, b + 1); }
     bool onePerReel(int symbol) const { return m_.SYMBOLOS[symbol].APARECE_ONE_FOR_REEL; }
-    void draw(int n, CELLS& cells) {
-        cells.RELS[n - 1] = DEFINIR_ID_MULTI(n);
-        ch_.DRAWN[n - 1] = true;
+    void draw(int n, Cells& cells) {
+        cells.reels[n - 1] = DEFINIR_ID_MULTI(n);
+        ch_.drawnReels[n - 1] = true;
     }
     std::array<int, 3> DEFINIR_ID_MULTI(int n);
     std::array<int, 3> pattern(int n, bool symbolBlankSymbol) {
@@ -53,11 +53,11 @@ private:
         return BLANK;
     }
 
-    const MACHINE_DATA& m_;
-    const DRAW_TABLES& t_;
-    MODE_STATE& st_;
+    const MachineData& m_;
+    const DrawTables& t_;
+    ModeState& st_;
     eng::Random& rng_;
-    SPIN_CHOICES& ch_;
+    SpinChoices& ch_;
     bool APARECER_MAX = false;
 };
 
@@ -73,27 +73,27 @@ void Drawer::choose() {
         ch_.MODOHUECO = uniform(1, 3);
         ch_.CAEHUECO = true;
     }
-    if (m_.FEATURE == MODE::JACKPOT && uniform(1, 99999) == 1) ch_.FORZADO = ch_.FORZADO_JACKPOT = true;
-    if (m_.BONUS_PORCENTAJE * 10 > float(uniform(0, 999))) ch_.FORZADO = true;
-    if (ch_.FORZADO) ch_.CAEHUECO = false;
+    if (m_.featureMode == FeatureMode::JACKPOT && uniform(1, 99999) == 1) ch_.forced = ch_.forcedByJackpot = true;
+    if (m_.BONUS_PORCENTAJE * 10 > float(uniform(0, 999))) ch_.forced = true;
+    if (ch_.forced) ch_.CAEHUECO = false;
     ch_.RANDOM_MOSTRAR = {uniform(0, 1), uniform(2, 3)};
 }
 
-void Drawer::reels(CELLS& cells) {
-    if (ch_.FORZADO && !st_.RESPIN_BOOL) {
+void Drawer::reels(Cells& cells) {
+    if (ch_.forced && !st_.RESPIN_BOOL) {
         for (int r = 0; r < 3; ++r) {
-            cells.RELS[r] = {BLANK, m_.N_SYMBOL - 1, BLANK};
-            ch_.DRAWN[r] = true;
+            cells.reels[r] = {BLANK, m_.N_SYMBOL - 1, BLANK};
+            ch_.drawnReels[r] = true;
         }
         return; // reels 4 and 5 keep the previous spin's cells
     }
-    if (m_.FEATURE == MODE::RESPIN && st_.RESPIN_BOOL) {
+    if (m_.featureMode == FeatureMode::RESPIN && st_.RESPIN_BOOL) {
         for (int r = 0; r < 3; ++r)
             if (st_.RESPIN[r]) draw(r + 1, cells);
         return;
     }
     draw(1, cells);
-    if (!(m_.FEATURE == MODE::MANTENER && st_.GIROSFREE > 0)) draw(2, cells); // else reel 2 is held
+    if (!(m_.featureMode == FeatureMode::MANTENER && st_.GIROSFREE > 0)) draw(2, cells); // else reel 2 is held
     draw(3, cells);
     if (m_.N_REELS >= 4) draw(4, cells);
     if (m_.N_REELS == 5) draw(5, cells);
@@ -110,7 +110,7 @@ std::array<int, 3> Drawer::DEFINIR_ID_MULTI(int n) {
         const int middle = IMPONER_SYMBOLO(n);
         return {top, middle, IMPONER_SYMBOLO(n)};
     }
-    if (m_.FEATURE == MODE::INCOGNITA && st_.GIROSFREE >= 0) {
+    if (m_.featureMode == FeatureMode::INCOGNITA && st_.GIROSFREE >= 0) {
         // A drum shows a symbol only in every second row: the middle, with gaps above and below.
         const int middle = IMPONER_SYMBOLO(n);
         return {BLANK, n == 3 ? steer(middle) : middle, BLANK};
@@ -128,7 +128,7 @@ int Drawer::IMPONER_SYMBOLO(int n) {
     const int b = rng_.range(start, total);
     for (int p = 0; p < t_.width; ++p) {
         if (b >= t_.RATE[r][p]) continue;
-        const int symbol = t_.SYMBOL_AT[r][p];
+        const int symbol = t_.symbolOf[r][p];
         if (!onePerReel(symbol)) return symbol;
         if (APARECER_MAX) return withoutOnePerReel(r, start);
         APARECER_MAX = true;
@@ -144,7 +144,7 @@ int Drawer::withoutOnePerReel(int r, int start) {
     for (int p = 0; p < t_.width; ++p) {
         const int upto = t_.RATE[r][p];
         if (upto <= previous) continue; // not on the reel, or weight 0
-        if (!onePerReel(t_.SYMBOL_AT[r][p]) && upto > start) weight += upto - std::max(previous, start);
+        if (!onePerReel(t_.symbolOf[r][p]) && upto > start) weight += upto - std::max(previous, start);
         previous = upto;
     }
     if (weight == 0) return failed(start, r + 1);
@@ -153,8 +153,8 @@ int Drawer::withoutOnePerReel(int r, int start) {
     for (int p = 0; p < t_.width; ++p) {
         const int upto = t_.RATE[r][p];
         if (upto <= previous) continue;
-        const int share = onePerReel(t_.SYMBOL_AT[r][p]) || upto <= start ? 0 : upto - std::max(previous, start);
-        if (b < share) return t_.SYMBOL_AT[r][p];
+        const int share = onePerReel(t_.symbolOf[r][p]) || upto <= start ? 0 : upto - std::max(previous, start);
+        if (b < share) return t_.symbolOf[r][p];
         b -= share;
         previous = upto;
     }
@@ -164,7 +164,7 @@ int Drawer::withoutOnePerReel(int r, int start) {
 int Drawer::IMPONER_MULTI() {
     const int b = uniform(0, t_.FRECUENCIA[3] - 1);
     for (int p = 0; p < t_.N_SYMBOL[3]; ++p)
-        if (b < t_.RATE[3][p]) return t_.SYMBOL_AT[3][p];
+        if (b < t_.RATE[3][p]) return t_.symbolOf[3][p];
     return BLANK;
 }
 
@@ -190,40 +190,40 @@ int Drawer::steer(int middle) {
 
 } // namespace
 
-DRAW_TABLES CARGARSIMBOLOS(const MACHINE_DATA& machine) {
-    DRAW_TABLES t;
+DrawTables CARGARSIMBOLOS(const MachineData& machine) {
+    DrawTables t;
     t.width = machine.N_SYMBOL;
-    for (auto& row : t.SYMBOL_AT) row.fill(-1);
+    for (auto& row : t.symbolOf) row.fill(-1);
     for (const SYMBOL& s : machine.SYMBOLOS) {
         for (int r = 0; r < machine.N_REELS; ++r) {
             if (!s.APARECE[r]) continue;
             t.FRECUENCIA[r] += s.FRECUENCIA[r];
             const int p = r < 3 ? s.ID : t.N_SYMBOL[r]; // reels 4 and 5 are packed
             t.RATE[r][p] = t.FRECUENCIA[r];
-            t.SYMBOL_AT[r][p] = int8_t(s.ID);
+            t.symbolOf[r][p] = int8_t(s.ID);
             t.N_SYMBOL[r] += 1;
         }
     }
     return t;
 }
 
-CELLS restCells(const MACHINE_DATA& machine) {
-    CELLS cells;
+Cells restCells(const MachineData& machine) {
+    Cells cells;
     if (machine.N_REELS == 5) return cells;
     size_t start = 0;
     for (int r = 0; r < machine.N_REELS; ++r) {
         const size_t end = machine.SIMBOLOS_DEFINIDOS.find('-', start);
         const std::string id = machine.SIMBOLOS_DEFINIDOS.substr(start, end - start);
-        if (!id.empty()) cells.RELS[r][1] = std::stoi(id); // checked at load
+        if (!id.empty()) cells.reels[r][1] = std::stoi(id); // checked at load
         if (end == std::string::npos) break;
         start = end + 1;
     }
     return cells;
 }
 
-SPIN_CHOICES DRAW_SPIN(const MACHINE_DATA& machine, const DRAW_TABLES& tables, MODE_STATE& state, eng::Random& random,
-                       CELLS& cells) {
-    SPIN_CHOICES choices;
+SpinChoices drawSpin(const MachineData& machine, const DrawTables& tables, ModeState& state, eng::Random& random,
+                     Cells& cells) {
+    SpinChoices choices;
     Drawer drawer(machine, tables, state, random, choices);
     drawer.choose();
     drawer.reels(cells);

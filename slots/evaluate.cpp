@@ -24,7 +24,7 @@ constexpr float ANY_THREE_WILDS = 100;
 constexpr float JACKPOT_POINTS_CREDITS = 500;
 
 // Per-line counters, at their reset values.
-struct LINE_COUNTERS {
+struct LineCounters {
     int NORMAL = 0, ID_NORMAL = -1, MULTI_NORMAL = 1;
     bool NORMAL_CORRELATIVO = true;
     int WILD = 0, MULTI_WILD = 1;
@@ -53,18 +53,18 @@ std::string number(double v) {
 
 class Evaluator {
 public:
-    Evaluator(const MACHINE_DATA& m, const EVAL_INPUT& in, MODE_STATE& st, SPIN_RECORDS& rec)
+    Evaluator(const MachineData& m, const EvalInput& in, ModeState& st, SpinRecords& rec)
         : m_(m), in_(in), st_(st), rec_(rec), five_(m.N_REELS == 5) {}
 
-    void lines(const CELLS& cells);
-    void REVISAR_REEL_VERTICAL(const CELLS& cells);
+    void lines(const Cells& cells);
+    void REVISAR_REEL_VERTICAL(const Cells& cells);
 
 private:
     const SYMBOL* symbol(int id) const { return id >= 0 && id < m_.N_SYMBOL ? &m_.SYMBOLOS[id] : nullptr; }
     int cell(int id) const { return id >= 0 && id < m_.N_SYMBOL ? id : BLANK; }
     bool isKind(int id, KIND k) const { return id != BLANK && m_.SYMBOLOS[id].MODO == k; }
     void log(const std::string& line) const {
-        if (in_.LOG) in_.LOG->push_back(line);
+        if (in_.logLines) in_.logLines->push_back(line);
     }
 
     void PREMIAR(int line, const std::array<int, 5>& S);
@@ -86,17 +86,17 @@ private:
     void result(const std::array<int, 5>& S);
 
     void markLine(int line, float credits, int reach); // a line outside 1 to MAX_LINES is not marked
-    void GANAS_COINS(int line, float credits, int reach);
-    void GANAS_FREE(float spins) { rec_.RECUENTO_FREE += spins; }
-    void GANAS_BONUS(int line, float credits, int reach);
-    void GANAS_RESPIN(int reel);
+    void recordCoins(int line, float credits, int reach);
+    void recordFreeSpins(float spins) { rec_.RECUENTO_FREE += spins; }
+    void recordBonus(int line, float credits, int reach);
+    void recordRespin(int reel);
 
-    const MACHINE_DATA& m_;
-    const EVAL_INPUT& in_;
-    MODE_STATE& st_;
-    SPIN_RECORDS& rec_;
+    const MachineData& m_;
+    const EvalInput& in_;
+    ModeState& st_;
+    SpinRecords& rec_;
     const bool five_;
-    LINE_COUNTERS L;
+    LineCounters L;
     int line_ = 0;
     float P = 0; // pending pay of the line
     int K = 0;   // reach of the line's coin record
@@ -195,7 +195,7 @@ void Evaluator::REVISAR_REEL(int id) {
 // ---- settling one line -----------------------------------------------------------------------------------
 
 void Evaluator::PREMIAR(int line, const std::array<int, 5>& S) {
-    L = LINE_COUNTERS{};
+    L = LineCounters{};
     line_ = line;
     P = 0;
     K = 0;
@@ -204,10 +204,10 @@ void Evaluator::PREMIAR(int line, const std::array<int, 5>& S) {
     if (m_.BONUS_for_3 && line <= 3)
         rec_.TOTAL_BONUS +=
             int(std::count_if(S.begin(), S.begin() + 3, [&](int id) { return isKind(id, KIND::BONUS); }));
-    if (m_.FEATURE == MODE::COLOR) colourPays(S);
+    if (m_.featureMode == FeatureMode::COLOR) colourPays(S);
     anyCombination(S);
     if (L.BONUS > 0 && !m_.BONUS_for_3 && pay(m_.SYMBOLOS[L.ID_BONUS].PREMIOS, L.BONUS - 1) != 0)
-        GANAS_BONUS(line, 1, L.ID_BONUS);
+        recordBonus(line, 1, L.ID_BONUS);
     if (line == 3) scatterGlobal();
     scatter();
     freeSpins();
@@ -247,8 +247,8 @@ void Evaluator::scatterGlobal() {
     const int n = rec_.SCATTER_GLOBAL;
     const SYMBOL* s = symbol(rec_.ID_SCATTER_GLOBAL);
     if (n <= 0 || !s || n >= int(s->PREMIOS.size()) || s->PREMIOS[n - 1] == 0) return;
-    GANAS_COINS(NO_LINE, s->PREMIOS[n], 0);
-    if (n > 2) GANAS_FREE(float(s->MULTIPLICADOR));
+    recordCoins(NO_LINE, s->PREMIOS[n], 0);
+    if (n > 2) recordFreeSpins(float(s->MULTIPLICADOR));
 }
 
 void Evaluator::scatter() {
@@ -257,8 +257,8 @@ void Evaluator::scatter() {
     const float v = pay(s.PREMIOS, L.SCATTER + L.WILD - 1);
     if (v <= 0) return;
     float credits = v * float(L.MULTI_WILD);
-    if (m_.FEATURE == MODE::PROGRES) credits = streakFactor(st_.COMBINACIONES_SEGUIDAS++) * v;
-    GANAS_COINS(line_, credits, L.ID_SCATTER);
+    if (m_.featureMode == FeatureMode::PROGRES) credits = streakFactor(st_.COMBINACIONES_SEGUIDAS++) * v;
+    recordCoins(line_, credits, L.ID_SCATTER);
 }
 
 void Evaluator::freeSpins() {
@@ -267,9 +267,9 @@ void Evaluator::freeSpins() {
     const SYMBOL& s = m_.SYMBOLOS[L.ID_FREESPIN];
     if (f > int(s.PREMIOS.size())) return;
     if (s.SINPREMIO != 0)
-        GANAS_FREE(float(s.SINPREMIO));
+        recordFreeSpins(float(s.SINPREMIO));
     else if (s.PREMIOS[f - 1] > 0)
-        GANAS_FREE(s.PREMIOS[f - 1]);
+        recordFreeSpins(s.PREMIOS[f - 1]);
 }
 
 void Evaluator::wildTablePay(const SYMBOL& w, bool multiplierReel) {
@@ -295,20 +295,19 @@ bool Evaluator::wilds(const std::array<int, 5>& S) {
         return true;
     }
     log("WILD IGUALES");
-    if (m_.FEATURE != MODE::JACKPOT) {
+    if (m_.featureMode != FeatureMode::JACKPOT) {
         wildTablePay(*w, m_.traits.equalWildsTimesReel);
         return true;
     }
-    const int tier = JACKPOT_TIER(in_.DENOM);
-    const std::optional<int64_t> value =
-        JACKPOT_VALUE(in_.JACKPOT_1_BASE, in_.JACKPOT_1_INC, in_.JACKPOT_SECONDS, tier);
+    const int tier = jackpotTier(in_.DENOM);
+    const std::optional<int64_t> value = jackpotValue(in_.JACKPOT_1_BASE, in_.JACKPOT_1_INC, in_.jackpotSeconds, tier);
     if (!value) { // no tier at this step, or no clock yet: the wild's own pay
         P = pay(w->PREMIOS, L.WILD - 1);
         return true;
     }
     log("GANAS JACKPOT");
-    rec_.JACKPOT_TIER = tier;
-    rec_.JACKPOT_COINS = *value;
+    rec_.jackpotTier = tier;
+    rec_.jackpotCoins = *value;
     rec_.PUNTOS_TORNEO += SUMARPUNTOSTORNEO(in_.DENOM, JACKPOT_POINTS_CREDITS);
     return false;
 }
@@ -316,7 +315,7 @@ bool Evaluator::wilds(const std::array<int, 5>& S) {
 void Evaluator::normals() {
     if (L.NORMAL < 1) return;
     int id = L.ID_NORMAL;
-    if (m_.FEATURE == MODE::DOBLE && L.NORMAL == 3) {
+    if (m_.featureMode == FeatureMode::DOBLE && L.NORMAL == 3) {
         id *= 2; // three alike pay as the symbol of twice the id
         const SYMBOL* top = symbol(9);
         if (id == 8 && L.MULTI_NORMAL == 8 && top) P = pay(top->PREMIOS, 2), K = L.NORMAL + L.WILD - 1;
@@ -353,18 +352,18 @@ void Evaluator::result(const std::array<int, 5>& S) {
     if (P > 0) {
         st_.C_RESPIN = 1;
         float credits = P;
-        if (m_.FEATURE == MODE::PROGRES)
+        if (m_.featureMode == FeatureMode::PROGRES)
             credits = streakFactor(st_.COMBINACIONES_SEGUIDAS++) * P, K = NO_LINE;
         else if (!five_)
             K = NO_LINE;
-        return GANAS_COINS(line_, credits, K);
+        return recordCoins(line_, credits, K);
     }
     if (L.SCATTER == 0) st_.COMBINACIONES_SEGUIDAS = 0;
     if (st_.C_RESPIN == 0) { // a respin never follows a respin
         st_.C_RESPIN = 1;
         return;
     }
-    if (m_.FEATURE != MODE::RESPIN) return;
+    if (m_.featureMode != FeatureMode::RESPIN) return;
     int reel = -1;
     if (S[0] == S[1] && S[1] != S[2] && S[0] != BLANK)
         reel = 2;
@@ -373,7 +372,7 @@ void Evaluator::result(const std::array<int, 5>& S) {
     else if (S[1] == S[2] && S[2] != S[0] && S[1] != BLANK)
         reel = 0;
     if (reel < 0) return;
-    GANAS_RESPIN(reel);
+    recordRespin(reel);
     st_.C_RESPIN = 0;
 }
 
@@ -385,57 +384,57 @@ void Evaluator::markLine(int line, float credits, int reach) {
     rec_.LINES_CONTINUA[line] = reach;
 }
 
-void Evaluator::GANAS_COINS(int line, float credits, int reach) {
+void Evaluator::recordCoins(int line, float credits, int reach) {
     rec_.RECUENTO_COIN += credits;
     markLine(line, credits, reach);
-    if (!in_.STATISTICS) rec_.PUNTOS_TORNEO += SUMARPUNTOSTORNEO(in_.DENOM, credits);
+    if (!in_.statisticsMode) rec_.PUNTOS_TORNEO += SUMARPUNTOSTORNEO(in_.DENOM, credits);
 }
 
-void Evaluator::GANAS_BONUS(int line, float credits, int reach) {
+void Evaluator::recordBonus(int line, float credits, int reach) {
     if (!playsBoardGame(m_.traits.board)) return;
     if (m_.traits.board == BoardKind::OfferGame) markLine(line, credits, reach); // shown with the line show
-    rec_.BONUS_START = true; // one board game per spin, however many lines start it
+    rec_.bonusStart = true; // one board game per spin, however many lines start it
 }
 
-void Evaluator::GANAS_RESPIN(int reel) {
+void Evaluator::recordRespin(int reel) {
     st_.RESPIN_BOOL = true;
     log("GANAS RESPIN_BOOL True");
     st_.RESPIN = {false, false, false};
     st_.RESPIN[reel] = true;
     st_.GIROSFREE = 1;
     rec_.RECUENTO_FREE = 1;
-    rec_.RESPIN_REEL = reel;
+    rec_.respinReel = reel;
 }
 
 // ---- the spin --------------------------------------------------------------------------------------------
 
-void Evaluator::lines(const CELLS& cells) {
+void Evaluator::lines(const Cells& cells) {
     std::array<int, 5> S{};
     for (int line = 1; line <= m_.N_LINES; ++line) {
-        const LINE_ROWS rows = lineRows(m_.N_LINES, line);
+        const LineRows rows = lineRows(m_.N_LINES, line);
         S.fill(BLANK);
-        for (int r = 0; r < 3; ++r) S[r] = cell(cells.RELS[r][rows.row[r]]);
+        for (int r = 0; r < 3; ++r) S[r] = cell(cells.reels[r][rows.row[r]]);
         if (five_)
-            for (int r = 3; r < 5; ++r) S[r] = cell(cells.RELS[r][rows.row[r]]);
-        if (m_.N_REELS == 4 && line == 1) S[3] = cell(cells.RELS[3][rows.row[1]]);
+            for (int r = 3; r < 5; ++r) S[r] = cell(cells.reels[r][rows.row[r]]);
+        if (m_.N_REELS == 4 && line == 1) S[3] = cell(cells.reels[3][rows.row[1]]);
         PREMIAR(line, S);
     }
     if (!m_.BONUS_for_3) return;
     if (m_.N_LINES == 1)
         for (int r = 0; r < 3; ++r)
-            for (int row : {0, 2}) rec_.TOTAL_BONUS += isKind(cell(cells.RELS[r][row]), KIND::BONUS) ? 1 : 0;
+            for (int row : {0, 2}) rec_.TOTAL_BONUS += isKind(cell(cells.reels[r][row]), KIND::BONUS) ? 1 : 0;
     if (rec_.TOTAL_BONUS == 3) {
-        GANAS_BONUS(1, 1, L.ID_BONUS);
+        recordBonus(1, 1, L.ID_BONUS);
         log("bonus 11 iniciado en scatter");
     }
 }
 
-void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
+void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
     std::array<int, MAX_SYMBOLS> N{}, R{};
     std::array<bool, MAX_SYMBOLS> run{};
     for (int i = 0; i < m_.N_SYMBOL; ++i) run[i] = m_.SYMBOLOS[i].MODO != KIND::SCATTER_GLOBAL;
     for (int a = 0; a < m_.N_REELS; ++a) {
-        const std::array<int, 3>& reel = cells.RELS[a];
+        const std::array<int, 3>& reel = cells.reels[a];
         for (int i = 0; i < m_.N_SYMBOL; ++i) {
             int shown = 0, wilds = 0;
             for (int id : reel) {
@@ -453,7 +452,7 @@ void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
     // A way that pays 0 credits is still a win: its symbol is marked and five reels are five of a kind.
     auto record = [&](int id, float credits, int reach) {
         log("GANAS symbol:" + std::to_string(id) + " TIPO:COINS creditos" + number(credits));
-        GANAS_COINS(NO_LINE, credits, reach);
+        recordCoins(NO_LINE, credits, reach);
         rec_.SYMBOL_PREMIADA[id] = 1;
         rec_.LINES_CONTINUA[id] = reach;
     };
@@ -463,14 +462,14 @@ void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
             if (N[i] <= 2) continue;
             record(i, pay(s.PREMIOS, N[i]), R[i]);
             log("GANAS symbol:99 TIPO:FREESPIN creditos10");
-            GANAS_FREE(10);
+            recordFreeSpins(10);
             continue;
         }
         if (R[i] < 3) continue;
         int ways = 1;
         for (int a = 0; a < R[i]; ++a) {
             int n = 0;
-            for (int id : cells.RELS[a]) n += cell(id) == i || (a > 0 && cell(id) == WAYS_WILD);
+            for (int id : cells.reels[a]) n += cell(id) == i || (a > 0 && cell(id) == WAYS_WILD);
             ways *= std::max(n, 1);
         }
         record(i, pay(s.PREMIOS, R[i] - 1) * float(ways), R[i]);
@@ -480,9 +479,9 @@ void Evaluator::REVISAR_REEL_VERTICAL(const CELLS& cells) {
 
 } // namespace
 
-void EVALUATE(const MACHINE_DATA& machine, const CELLS& cells, const EVAL_INPUT& input, MODE_STATE& state,
-              SPIN_RECORDS& records) {
-    records = SPIN_RECORDS{};
+void evaluateSpin(const MachineData& machine, const Cells& cells, const EvalInput& input, ModeState& state,
+                  SpinRecords& records) {
+    records = SpinRecords{};
     Evaluator e(machine, input, state, records);
     if (machine.isWays())
         e.REVISAR_REEL_VERTICAL(cells);

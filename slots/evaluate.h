@@ -18,18 +18,18 @@ extern const std::array<float, BET_STEPS> CONVERSOR;
 // `SUMARPUNTOSTORNEO`: points for `credits` at a bet step; 0 for a step outside the ladder.
 float SUMARPUNTOSTORNEO(int betStep, float credits);
 
-struct EVAL_INPUT {
-    int DENOM = 0;           // bet step of the spin
-    bool STATISTICS = false; // play-statistics mode: no tournament points for coins
+struct EvalInput {
+    int DENOM = 0;               // bet step of the spin
+    bool statisticsMode = false; // play-statistics mode: no tournament points for coins
     int64_t JACKPOT_1_BASE = 250000000;
     int64_t JACKPOT_1_INC = 127;
-    std::optional<int64_t> JACKPOT_SECONDS;  // since the last win on the game clock; unset clock: none
-    std::vector<std::string>* LOG = nullptr; // when set, the evaluation's log lines are appended here
+    std::optional<int64_t> jackpotSeconds;        // since the last win on the game clock; unset clock: none
+    std::vector<std::string>* logLines = nullptr; // when set, the evaluation's log lines are appended here
 };
 
 constexpr int NO_LINE = 99;
 
-struct SPIN_RECORDS {
+struct SpinRecords {
     float RECUENTO_COIN = 0;
     float RECUENTO_FREE = 0;
     int SCATTER_GLOBAL = 0;
@@ -40,14 +40,14 @@ struct SPIN_RECORDS {
     std::array<int, MAX_SYMBOLS + MAX_LINES + 1> LINES_CONTINUA{}; // by line, or by symbol on 243 ways
     std::array<int, MAX_SYMBOLS> SYMBOL_PREMIADA{};                // 243 ways: 1 = the symbol won
     float PUNTOS_TORNEO = 0;                                       // points this spin earned
-    bool BONUS_START = false;                                      // a board game is handed over to (once per spin)
-    int RESPIN_REEL = -1;                                          // reel index 0 to 2 a respin was granted for
-    int JACKPOT_TIER = -1;                                         // won tier, paid in coins through the lobby
-    int64_t JACKPOT_COINS = 0;
+    bool bonusStart = false;                                       // a board game is handed over to (once per spin)
+    int respinReel = -1;                                           // reel index 0 to 2 a respin was granted for
+    int jackpotTier = -1;                                          // won tier, paid in coins through the lobby
+    int64_t jackpotCoins = 0;
 };
 
 // Evaluates a spin whose reels have stopped. Ids outside the machine's range in `cells` count as blanks.
-void EVALUATE(const MACHINE_DATA& machine, const CELLS& cells, const EVAL_INPUT& input, MODE_STATE& state,
-              SPIN_RECORDS& records);
+void evaluateSpin(const MachineData& machine, const Cells& cells, const EvalInput& input, ModeState& state,
+                  SpinRecords& records);
 
 } // namespace slots

@@ -11,31 +11,31 @@ namespace {
 // Awards are bounded by the record check, but a run that keeps retriggering must not wrap its count.
 int addSpins(int left, int spins) { return int(std::min<int64_t>(int64_t(left) + spins, INT32_MAX)); }
 
-float spinFactor(MODE mode, const MODE_STATE& st, bool start) {
-    if (mode == MODE::INCREMENTO) return start ? 1.0f : float(st.JUGADOSFREE); // the k-th free spin pays k times
-    if (mode != MODE::INCOGNITA) return 1;
+float spinFactor(FeatureMode mode, const ModeState& st, bool start) {
+    if (mode == FeatureMode::INCREMENTO) return start ? 1.0f : float(st.JUGADOSFREE); // the k-th free spin pays k times
+    if (mode != FeatureMode::INCOGNITA) return 1;
     const int step = st.MULTIPLICADOR_INCO;
     return step >= 0 && step < int(ARRAY_INCO.size()) ? float(ARRAY_INCO[step]) : 0.0f;
 }
 
 } // namespace
 
-FREE_STEP SPIN_FREE_STEP(const MACHINE_DATA& machine, MODE_STATE& st, int spins, eng::Random& random) {
-    assert(machine.FEATURE != MODE::RESPIN);
-    const MODE mode = machine.FEATURE;
-    FREE_STEP step;
+FreeStep freeSpinStep(const MachineData& machine, ModeState& st, int spins, eng::Random& random) {
+    assert(machine.featureMode != FeatureMode::RESPIN);
+    const FeatureMode mode = machine.featureMode;
+    FreeStep step;
     step.started = st.GIROSFREE == -1;
     step.factor = spinFactor(mode, st, step.started);
     if (step.started) {
-        if (mode == MODE::INCOGNITA) {
+        if (mode == FeatureMode::INCOGNITA) {
             st.GIROSFREE = random.range(4, 6); // the run's length is not shown
             st.MULTIPLICADOR_INCO = 0;
         } else {
             st.GIROSFREE = spins;
         }
-    } else if (spins != 0 && mode != MODE::MANTENER) { // "MANTENER" runs are never extended
+    } else if (spins != 0 && mode != FeatureMode::MANTENER) { // "MANTENER" runs are never extended
         step.retriggered = true;
-        if (mode == MODE::INCOGNITA) {
+        if (mode == FeatureMode::INCOGNITA) {
             const int m = st.MULTIPLICADOR_INCO < 3 ? 2 : 3;
             st.GIROSFREE = addSpins(st.GIROSFREE, random.range(m, m + 2));
             st.MULTIPLICADOR_INCO += 1;

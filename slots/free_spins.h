@@ -13,7 +13,7 @@ namespace slots {
 // `ARRAY_INCO`: the "INCOGNITA" ladder's multipliers by step.
 inline constexpr std::array<int, 6> ARRAY_INCO{1, 2, 4, 8, 12, 20};
 
-struct FREE_STEP {
+struct FreeStep {
     float factor = 1;     // the spin's credits count this many times in the run
     bool started = false; // this spin started the run
     bool retriggered = false;
@@ -23,9 +23,9 @@ struct FREE_STEP {
 // One pass of the free-spin routine for a spin that won `spins` free spins (0 for none) during a run or that
 // starts one. Not for "RESPIN" machines, whose respin is a single spin. A ladder step past the table
 // counts a spin's win 0 times.
-FREE_STEP SPIN_FREE_STEP(const MACHINE_DATA& machine, MODE_STATE& state, int spins, eng::Random& random);
+FreeStep freeSpinStep(const MachineData& machine, ModeState& state, int spins, eng::Random& random);
 
 // The next free spin is drawn with GIROSFREE = the spins left including itself, then one is used up.
-inline void useFreeSpin(MODE_STATE& state) { state.GIROSFREE -= 1; }
+inline void useFreeSpin(ModeState& state) { state.GIROSFREE -= 1; }
 
 } // namespace slots

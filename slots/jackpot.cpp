@@ -6,7 +6,7 @@
 
 namespace slots {
 
-int JACKPOT_TIER(int betStep) {
+int jackpotTier(int betStep) {
     switch (betStep) {
     case 12: return 0;
     case 15: return 1;
@@ -16,7 +16,7 @@ int JACKPOT_TIER(int betStep) {
     }
 }
 
-std::optional<int64_t> JACKPOT_VALUE(int64_t base, int64_t increment, std::optional<int64_t> seconds, int tier) {
+std::optional<int64_t> jackpotValue(int64_t base, int64_t increment, std::optional<int64_t> seconds, int tier) {
     static constexpr std::array<int64_t, 4> FACTOR{1, 10, 100, 1000};
     if (!seconds || tier < 0 || tier > 3) return std::nullopt;
     const int64_t s = *seconds < 0 ? 0 : *seconds;

@@ -44,7 +44,7 @@ std::vector<Vec3> frames(bool wide) {
 const std::vector<Vec3> SEPARATORS_3{{-1.996f, -3.6f, 0}, {1.939f, -3.6f, 0}};
 const std::vector<Vec3> SEPARATORS_WIDE{{-3.173f, -3.6f, 0}, {0.307f, -3.6f, 0}, {4.152f, -3.594f, 0}};
 
-MACHINE_LAYOUT threeReels(float y, float tilt, std::vector<Vec3> lines) {
+MachineLayout threeReels(float y, float tilt, std::vector<Vec3> lines) {
     return {row({-2.21f, 1.84f, 5.9f}, y, 0),
             scales({0.96f, 0.96f, 0.96f}),
             columns({tilt, 0, -tilt}),
@@ -55,7 +55,7 @@ MACHINE_LAYOUT threeReels(float y, float tilt, std::vector<Vec3> lines) {
 
 } // namespace
 
-MACHINE_LAYOUT layoutFor(LayoutKind kind) {
+MachineLayout layoutFor(LayoutKind kind) {
     switch (kind) {
     case LayoutKind::Tall: return threeReels(0.421f, 8, markers({-3.495f, HIDDEN, HIDDEN, HIDDEN, HIDDEN}));
     case LayoutKind::TallThreeLines: return threeReels(0.421f, 8, markers({-3.495f, -4.97f, -2.0f, -3.495f, -3.495f}));

@@ -8,7 +8,7 @@
 
 namespace slots {
 
-struct MACHINE_LAYOUT {
+struct MachineLayout {
     std::vector<eng::Vec3> POS_REEL;
     std::vector<eng::Vec3> ESC_REEL;    // uniform scales
     std::vector<eng::Vec3> ROT_COLUMNA; // Euler angles, degrees, about the vertical axis
@@ -17,6 +17,6 @@ struct MACHINE_LAYOUT {
     std::vector<eng::Vec3> POS_SEPARADOR;
 };
 
-MACHINE_LAYOUT layoutFor(LayoutKind kind);
+MachineLayout layoutFor(LayoutKind kind);
 
 } // namespace slots

@@ -24,16 +24,16 @@ constexpr std::array<std::string_view, 9> KIND_TEXTS{"NORMAL",        "WILD",  "
 
 struct ModeName {
     std::string_view text;
-    MODE mode;
+    FeatureMode mode;
 };
-constexpr std::array<ModeName, 8> MODE_TEXTS{{{"JACKPOT", MODE::JACKPOT},
-                                              {"INCOGNITA", MODE::INCOGNITA},
-                                              {"INCREMENTO", MODE::INCREMENTO},
-                                              {"MANTENER", MODE::MANTENER},
-                                              {"RESPIN", MODE::RESPIN},
-                                              {"PROGRES", MODE::PROGRES},
-                                              {"COLOR", MODE::COLOR},
-                                              {"DOBLE", MODE::DOBLE}}};
+constexpr std::array<ModeName, 8> MODE_TEXTS{{{"JACKPOT", FeatureMode::JACKPOT},
+                                              {"INCOGNITA", FeatureMode::INCOGNITA},
+                                              {"INCREMENTO", FeatureMode::INCREMENTO},
+                                              {"MANTENER", FeatureMode::MANTENER},
+                                              {"RESPIN", FeatureMode::RESPIN},
+                                              {"PROGRES", FeatureMode::PROGRES},
+                                              {"COLOR", FeatureMode::COLOR},
+                                              {"DOBLE", FeatureMode::DOBLE}}};
 
 constexpr std::array<std::string_view, 5> BOARD_TEXTS{"none", "offerGame", "doorLadder", "hydra", "streakLadder"};
 constexpr std::array<std::string_view, 7> LAYOUT_TEXTS{"tall",      "tallThreeLines", "short", "shortThreeLines",
@@ -71,7 +71,7 @@ public:
     template <class T, size_t N>
     void fixed(const char* key, std::array<T, N>& out, size_t count, bool required);
     void floats(const char* key, std::vector<float>& out, bool required);
-    void colour(const char* key, COLOUR& out);
+    void colour(const char* key, Colour& out);
     void noOtherKeys() {
         for (auto it = obj_.begin(); it != obj_.end(); ++it)
             if (std::find(used_.begin(), used_.end(), it.key()) == used_.end()) fail(excerpt(it.key()), "unknown key");
@@ -139,7 +139,7 @@ void Reader::floats(const char* key, std::vector<float>& out, bool required) {
     }
 }
 
-void Reader::colour(const char* key, COLOUR& out) {
+void Reader::colour(const char* key, Colour& out) {
     std::array<float, 4> c{out.r, out.g, out.b, out.a};
     fixed(key, c, 4, false);
     out = {c[0], c[1], c[2], c[3]};
@@ -183,7 +183,7 @@ void readGroup(const json& j, int index, SYMBOL_GROUP& g, std::string& error) {
     r.noOtherKeys();
 }
 
-void readHead(Reader& r, MACHINE_DATA& m) {
+void readHead(Reader& r, MachineData& m) {
     int reelKind = 1;
     r.value("ID", m.ID, true);
     r.value("NAME", m.NAME, true);
@@ -209,21 +209,21 @@ void readHead(Reader& r, MACHINE_DATA& m) {
     r.value("SIMBOLOS_DEFINIDOS", m.SIMBOLOS_DEFINIDOS);
     if (r.ok() && reelKind != 1 && reelKind != 2) r.fail("TIPO_REEL", "not 1 (drum) or 2 (digital)");
     if (r.ok() && (m.N_REELS < 3 || m.N_REELS > MAX_REELS)) r.fail("N_REELS", "not 3, 4 or 5");
-    m.TIPO_REEL = REEL_KIND(reelKind);
-    m.FEATURE = modeFromText(m.TIPO_FREESPIN);
+    m.TIPO_REEL = ReelKind(reelKind);
+    m.featureMode = modeFromText(m.TIPO_FREESPIN);
 }
 
-// "REEL_STYLE" is optional, and so is each of its fields: what is left out keeps the plain style.
-void readReelStyle(Reader& r, MACHINE_REEL_STYLE& s, std::string& error) {
-    const json* v = r.find("REEL_STYLE", false);
+// "reelStyle" is optional, and so is each of its fields: what is left out keeps the plain style.
+void readReelStyle(Reader& r, MachineReelStyle& s, std::string& error) {
+    const json* v = r.find("reelStyle", false);
     if (!v || !r.ok()) return;
-    if (!v->is_object()) return r.fail("REEL_STYLE", "not an object");
-    Reader style(*v, r.path() + "REEL_STYLE.", error);
+    if (!v->is_object()) return r.fail("reelStyle", "not an object");
+    Reader style(*v, r.path() + "reelStyle.", error);
     style.value("VELOCIDAD_STATIC", s.VELOCIDAD_STATIC);
     style.colour("color1", s.color1);
     style.colour("color_DEFECTO", s.color_DEFECTO);
-    style.value("EMOCION", s.EMOCION);
-    style.value("CRISTAL_ALTO", s.CRISTAL_ALTO);
+    style.value("glowLightsBackground", s.glowLightsBackground);
+    style.value("tallGlass", s.tallGlass);
     style.noOtherKeys();
 }
 
@@ -247,7 +247,7 @@ void readTraits(Reader& r, MachineTraits& t, std::string& error) {
     t.layout = LayoutKind(l);
 }
 
-void readLists(Reader& r, MACHINE_DATA& m, std::string& error) {
+void readLists(Reader& r, MachineData& m, std::string& error) {
     const json* symbols = r.find("SYMBOLOS", true);
     const json* groups = r.find("GRUPOS", false);
     r.noOtherKeys();
@@ -268,7 +268,7 @@ void readLists(Reader& r, MACHINE_DATA& m, std::string& error) {
 
 // Collects the first broken constraint of one machine.
 struct Check {
-    const MACHINE_DATA& m;
+    const MachineData& m;
     std::string error;
     bool fail(const std::string& field, const std::string& why) {
         if (error.empty()) error = "machine " + std::to_string(m.ID) + ": " + field + ": " + why;
@@ -298,10 +298,10 @@ bool idList(std::string_view text, int lo, int hi, std::vector<int>& out) {
     return true;
 }
 
-bool forcesOutcome(const MACHINE_DATA& m) { return m.BONUS_PORCENTAJE > 0 || m.FEATURE == MODE::JACKPOT; }
+bool forcesOutcome(const MachineData& m) { return m.BONUS_PORCENTAJE > 0 || m.featureMode == FeatureMode::JACKPOT; }
 
 void checkShape(Check& c) {
-    const MACHINE_DATA& m = c.m;
+    const MachineData& m = c.m;
     c.that(m.ID >= 1 && m.ID <= MACHINE_COUNT, "ID", "not 1 to 15");
     const bool lineCountOk = (m.N_LINES >= 1 && m.N_LINES <= 9 && m.N_REELS != 5) ||
                              ((m.N_LINES == 20 || m.N_LINES == WAYS_243) && m.N_REELS == 5);
@@ -341,14 +341,14 @@ bool noNegative(const std::vector<float>& pays) {
     return std::all_of(pays.begin(), pays.end(), [](float p) { return p >= 0; });
 }
 
-bool inUnitRange(const COLOUR& c) {
+bool inUnitRange(const Colour& c) {
     for (float v : {c.r, c.g, c.b, c.a})
         if (!(v >= 0 && v <= 1)) return false;
     return true;
 }
 
 void checkTraits(Check& c) {
-    const MACHINE_DATA& m = c.m;
+    const MachineData& m = c.m;
     const MachineTraits& t = m.traits;
     c.that(m.BONUS == playsBoardGame(t.board), "BONUS", "set exactly when the board plays a game");
     c.that(int(layoutFor(t.layout).POS_REEL.size()) == m.N_REELS, "traits.layout", "made for another number of reels");
@@ -356,16 +356,16 @@ void checkTraits(Check& c) {
 }
 
 void checkReelStyle(Check& c) {
-    const MACHINE_REEL_STYLE& s = c.m.REEL_STYLE;
-    c.that(s.VELOCIDAD_STATIC > 0, "REEL_STYLE.VELOCIDAD_STATIC", "not above 0");
-    c.that(dividesAFace(s.VELOCIDAD_STATIC), "REEL_STYLE.VELOCIDAD_STATIC",
+    const MachineReelStyle& s = c.m.reelStyle;
+    c.that(s.VELOCIDAD_STATIC > 0, "reelStyle.VELOCIDAD_STATIC", "not above 0");
+    c.that(dividesAFace(s.VELOCIDAD_STATIC), "reelStyle.VELOCIDAD_STATIC",
            "not a whole number of hundredths that divides one face");
-    c.that(inUnitRange(s.color1), "REEL_STYLE.color1", "a component outside 0 to 1");
-    c.that(inUnitRange(s.color_DEFECTO), "REEL_STYLE.color_DEFECTO", "a component outside 0 to 1");
+    c.that(inUnitRange(s.color1), "reelStyle.color1", "a component outside 0 to 1");
+    c.that(inUnitRange(s.color_DEFECTO), "reelStyle.color_DEFECTO", "a component outside 0 to 1");
 }
 
 void checkSymbol(Check& c, const SYMBOL& s, int id) {
-    const MACHINE_DATA& m = c.m;
+    const MachineData& m = c.m;
     c.that(s.ID == id, symbolField(id, "ID"), "not its index");
     for (int r = 0; r < m.N_REELS; ++r)
         c.that(s.FRECUENCIA[r] >= 0 && s.FRECUENCIA[r] <= 1000000, symbolField(id, "FRECUENCIA"),
@@ -379,20 +379,21 @@ void checkSymbol(Check& c, const SYMBOL& s, int id) {
     c.that(!wild || s.MULTIPLICADOR >= 1, symbolField(id, "MULTIPLICADOR"), "a wild multiplies by at least 1");
     c.that(m.N_REELS != 4 || id < 6 || s.MULTIPLICADOR >= 1, symbolField(id, "MULTIPLICADOR"),
            "a multiplier-reel factor is at least 1");
-    c.that(m.FEATURE != MODE::COLOR || (s.COLOR >= 1 && s.COLOR <= 3), symbolField(id, "COLOR"),
+    c.that(m.featureMode != FeatureMode::COLOR || (s.COLOR >= 1 && s.COLOR <= 3), symbolField(id, "COLOR"),
            "colour class not 1, 2 or 3");
     c.that(s.SONIDO >= 0 && s.SONIDO <= 77, symbolField(id, "SONIDO"), "not a sound effect id");
     c.that(s.SILUETA >= 0, symbolField(id, "SILUETA"), "negative");
     c.that(s.MODO != KIND::GROUP_1 || !m.GRUPOS.empty(), symbolField(id, "MODO"), "GROUP_1 without a group");
     c.that(s.MODO != KIND::GROUP_2, symbolField(id, "MODO"), "GROUP_2 is not played");
-    c.that(m.FEATURE != MODE::DOBLE || s.MODO != KIND::NORMAL || 2 * id < m.N_SYMBOL, symbolField(id, "MODO"),
+    c.that(m.featureMode != FeatureMode::DOBLE || s.MODO != KIND::NORMAL || 2 * id < m.N_SYMBOL,
+           symbolField(id, "MODO"),
            "three of it pay as symbol " + std::to_string(2 * id) + ", which is not in the list");
 }
 
 // The hidden symbols come first and stand on every reel they are skipped on; the packed rows of reels 4 and
 // 5 read a position as a symbol id.
 void checkReels(Check& c) {
-    const MACHINE_DATA& m = c.m;
+    const MachineData& m = c.m;
     bool hiddenRun = true;
     for (const SYMBOL& s : m.SYMBOLOS) {
         c.that(!s.OCULTO_IN_BONUS || hiddenRun, symbolField(s.ID, "OCULTO_IN_BONUS"), "hidden symbols must come first");
@@ -415,7 +416,7 @@ void checkReels(Check& c) {
             c.that(s.APARECE[3] == (s.ID >= 6), symbolField(s.ID, "APARECE"),
                    "reel 4 carries exactly the symbols from 6 on");
     }
-    if (m.FEATURE == MODE::INCOGNITA)
+    if (m.featureMode == FeatureMode::INCOGNITA)
         c.that(m.N_SYMBOL >= 8, "N_SYMBOL", "the \"INCOGNITA\" ladder shows symbols 6 and 7");
     if (m.isWays())
         c.that(m.N_SYMBOL > 12 && m.SYMBOLOS[12].MODO == KIND::WILD, symbolField(12, "MODO"),
@@ -424,7 +425,7 @@ void checkReels(Check& c) {
 
 // Each reel must be able to draw a symbol that is not one-per-reel, in paid and in free spins.
 void checkDrawable(Check& c) {
-    const MACHINE_DATA& m = c.m;
+    const MachineData& m = c.m;
     for (int r = 0; r < m.N_REELS; ++r) {
         if (m.N_REELS == 4 && r == 3) continue; // the multiplier reel has its own draw
         bool paid = false, free = false;
@@ -442,7 +443,7 @@ bool isWild(const SYMBOL& s) { return s.MODO == KIND::WILD || s.MODO == KIND::FR
 
 // The largest factor a cell of reel r can bring to a line's product of wilds (or of normal symbols). The forced
 // outcome shows the last symbol on reels 1 to 3 whatever its flags say.
-int largestFactor(const MACHINE_DATA& m, int r, bool wild) {
+int largestFactor(const MachineData& m, int r, bool wild) {
     int most = 1;
     for (const SYMBOL& s : m.SYMBOLOS) {
         const bool shows = s.APARECE[r] || (r < 3 && s.ID == m.N_SYMBOL - 1 && forcesOutcome(m));
@@ -451,7 +452,7 @@ int largestFactor(const MACHINE_DATA& m, int r, bool wild) {
     return most;
 }
 
-double largestPay(const MACHINE_DATA& m) {
+double largestPay(const MachineData& m) {
     double most = std::max({double(m.ANY_COM_WIN), double(m.WIN_ASOCIACION[0]), double(m.WIN_ASOCIACION[1])});
     auto take = [&](const std::vector<float>& pays) {
         for (float p : pays) most = std::max(most, double(p));
@@ -461,8 +462,8 @@ double largestPay(const MACHINE_DATA& m) {
         take(s.LINEAPREMIOS);
     }
     for (const SYMBOL_GROUP& g : m.GRUPOS) take(g.PREMIOS);
-    if (m.FEATURE == MODE::COLOR) most = std::max(most, 200.0); // the colour sequence in association 1
-    if (m.N_REELS == 3) most = std::max(most, 100.0);           // three wilds of different kinds
+    if (m.featureMode == FeatureMode::COLOR) most = std::max(most, 200.0); // the colour sequence in association 1
+    if (m.N_REELS == 3) most = std::max(most, 100.0);                      // three wilds of different kinds
     return most;
 }
 
@@ -476,7 +477,7 @@ std::string figure(double v) {
 // MAX_SPIN_CREDITS, free-spin awards within MAX_FREE_SPINS_AWARD. Bounds are taken over what can show, so a
 // record that passes is paid exactly.
 void checkBounds(Check& c) {
-    const MACHINE_DATA& m = c.m;
+    const MachineData& m = c.m;
     double wilds = 1, normals = 1;
     for (int r = 0; r < (m.N_REELS == 5 ? 5 : 3); ++r) { // the cells a line counts
         wilds *= largestFactor(m, r, true);
@@ -491,7 +492,7 @@ void checkBounds(Check& c) {
     c.that(wilds <= MAX_LINE_MULTIPLIER && normals <= MAX_LINE_MULTIPLIER, "MULTIPLICADOR",
            "the multipliers of one line reach " + figure(std::max(wilds, normals)) + ", above " +
                figure(MAX_LINE_MULTIPLIER));
-    const double streak = m.FEATURE == MODE::PROGRES ? 32 : 1;
+    const double streak = m.featureMode == FeatureMode::PROGRES ? 32 : 1;
     const double ways = m.isWays() ? std::pow(3.0, m.N_REELS) : 1;
     const double settled = (m.isWays() ? m.N_SYMBOL : m.N_LINES) + 1; // and the scatter-globals once a spin
     const double spin = largestPay(m) * wilds * normals * streak * ways * settled;
@@ -536,20 +537,20 @@ KIND kindFromText(std::string_view text, bool& ok) {
 
 std::string_view kindText(KIND kind) { return KIND_TEXTS[size_t(kind)]; }
 
-MODE modeFromText(std::string_view text) {
+FeatureMode modeFromText(std::string_view text) {
     for (const ModeName& m : MODE_TEXTS)
         if (m.text == text) return m.mode;
-    return MODE::PLAIN;
+    return FeatureMode::PLAIN;
 }
 
-void computeRATE_FREE(MACHINE_DATA& machine) {
+void computeRATE_FREE(MachineData& machine) {
     machine.RATE_FREE.fill(0);
     for (const SYMBOL& s : machine.SYMBOLOS)
         if (s.OCULTO_IN_BONUS)
             for (int r = 0; r < machine.N_REELS; ++r) machine.RATE_FREE[r] += s.FRECUENCIA[r];
 }
 
-std::string checkMachine(const MACHINE_DATA& m) {
+std::string checkMachine(const MachineData& m) {
     Check c{m, {}};
     checkShape(c);
     checkReelStyle(c);
@@ -573,7 +574,7 @@ MachineLoad loadMachine(std::string_view text) {
     std::string error;
     Reader head(j, "", error);
     readHead(head, out.machine);
-    if (error.empty()) readReelStyle(head, out.machine.REEL_STYLE, error);
+    if (error.empty()) readReelStyle(head, out.machine.reelStyle, error);
     if (error.empty()) readTraits(head, out.machine.traits, error);
     if (error.empty()) readLists(head, out.machine, error);
     if (!error.empty()) {
@@ -604,7 +605,7 @@ MachineSet loadBuiltInMachines() {
     return set;
 }
 
-const std::vector<MACHINE_DATA>& builtInMachines() {
+const std::vector<MachineData>& builtInMachines() {
     static const MachineSet set = loadBuiltInMachines();
     assert(set.ok && "built-in machines refused; the start-up check must run first");
     return set.machines;

@@ -30,15 +30,15 @@ constexpr int MAX_FREE_SPINS_AWARD = 1000; // free spins one award may grant
 enum class KIND : uint8_t { NORMAL, WILD, SCATTER, SCATTER_GLOBAL, FREESPIN, FREESPIN_WILD, BONUS, GROUP_1, GROUP_2 };
 
 // Feature modes (`DATA`.`TIPO_FREESPIN`); any other text plays plain free spins.
-enum class MODE : uint8_t { PLAIN, JACKPOT, INCOGNITA, INCREMENTO, MANTENER, RESPIN, PROGRES, COLOR, DOBLE };
+enum class FeatureMode : uint8_t { PLAIN, JACKPOT, INCOGNITA, INCREMENTO, MANTENER, RESPIN, PROGRES, COLOR, DOBLE };
 
-enum class REEL_KIND : uint8_t { DRUM = 1, DIGITAL = 2 };
+enum class ReelKind : uint8_t { DRUM = 1, DIGITAL = 2 };
 
 KIND kindFromText(std::string_view text, bool& ok);
 std::string_view kindText(KIND kind);
-MODE modeFromText(std::string_view text);
+FeatureMode modeFromText(std::string_view text);
 
-using COLOUR = eng::Color;
+using Colour = eng::Color;
 
 // The bonus board a machine carries: none, the offer game (machine 10), the door ladder (machine 11), the doors
 // and hydra (machine 13), or the win-streak ladder (machine 15), which stays in view and never takes the
@@ -64,14 +64,14 @@ struct MachineTraits {
     bool equalWildsTimesReel = false;
 };
 
-// How a machine's reels look and turn. The defaults are the plain style a machine file without "REEL_STYLE"
+// How a machine's reels look and turn. The defaults are the plain style a machine file without "reelStyle"
 // gets.
-struct MACHINE_REEL_STYLE {
+struct MachineReelStyle {
     float VELOCIDAD_STATIC = 0.5f;        // drum faces per tick; divides one face, so a drum stops square on it
-    COLOUR color1{0.55f, 0.55f, 0.6f, 1}; // the glow pulses from this to the machine's COLOR_REEL_EMOCION
-    COLOUR color_DEFECTO;                 // background without glow
-    bool EMOCION = true;                  // the anticipation glow lights the background
-    bool CRISTAL_ALTO = false;            // glass and frame of the taller three-reel cabinets
+    Colour color1{0.55f, 0.55f, 0.6f, 1}; // the glow pulses from this to the machine's COLOR_REEL_EMOCION
+    Colour color_DEFECTO;                 // background without glow
+    bool glowLightsBackground = true;     // the anticipation glow lights the background
+    bool tallGlass = false;               // glass and frame of the taller three-reel cabinets
 };
 
 struct SYMBOL {
@@ -103,23 +103,23 @@ struct SYMBOL_GROUP {
 };
 
 // The record's machine data. The scene part of `DATA` (templates, objects, sprites) is built on top of it.
-struct MACHINE_DATA {
+struct MachineData {
     int ID = 0;
     std::string NAME;
     int N_REELS = 3;
     int N_LINES = 1;
     int N_SYMBOL = 0;
-    REEL_KIND TIPO_REEL = REEL_KIND::DRUM;  // the reel template's kind, the same on every reel
+    ReelKind TIPO_REEL = ReelKind::DRUM;    // the reel template's kind, the same on every reel
     std::array<bool, BET_STEPS> MI_DENOM{}; // true = step not offered
     std::string TIPO_FREESPIN;
-    MODE FEATURE = MODE::PLAIN; // TIPO_FREESPIN read once
+    FeatureMode featureMode = FeatureMode::PLAIN; // TIPO_FREESPIN read once
     int LIMITFREESPIN = 1;
     int HUECO = 0;
     float ANY_COM_WIN = 0;
     std::array<float, 2> WIN_ASOCIACION{};
     std::array<int, MAX_REELS> RATE_FREE{};
-    COLOUR COLOR_TORNEO, COLOR_LINEPAY, COLOR_BOTONERA, COLOR_TEXTOS_BOTONERA, COLOR_REEL_EMOCION;
-    MACHINE_REEL_STYLE REEL_STYLE;
+    Colour COLOR_TORNEO, COLOR_LINEPAY, COLOR_BOTONERA, COLOR_TEXTOS_BOTONERA, COLOR_REEL_EMOCION;
+    MachineReelStyle reelStyle;
     float BONUS_PORCENTAJE = 0;
     bool BONUS_for_3 = false;
     bool BONUS = false;
@@ -130,16 +130,16 @@ struct MACHINE_DATA {
     MachineTraits traits;
 
     bool isWays() const { return N_LINES == WAYS_243; }
-    bool isDigital() const { return TIPO_REEL == REEL_KIND::DIGITAL; }
+    bool isDigital() const { return TIPO_REEL == ReelKind::DIGITAL; }
 };
 
 // `RATE_FREE`: per reel, the summed weight of the symbols hidden in free spins, present on the reel or not.
-void computeRATE_FREE(MACHINE_DATA& machine);
+void computeRATE_FREE(MachineData& machine);
 
 // Outcome of reading one machine file. On failure `error` names the machine and the field.
 struct MachineLoad {
     bool ok = false;
-    MACHINE_DATA machine;
+    MachineData machine;
     std::string error;
 };
 
@@ -148,7 +148,7 @@ MachineLoad loadMachine(std::string_view json);
 
 // Every constraint the draw, the evaluation and the reels rely on. Returns "" when the record holds, else the first
 // broken one as `machine N: FIELD: why`.
-std::string checkMachine(const MACHINE_DATA& machine);
+std::string checkMachine(const MachineData& machine);
 
 // Outside text for a refusal message: at most 80 characters (then "..."), control bytes escaped as \xNN;
 // quote adds double quotes.
@@ -158,7 +158,7 @@ std::string quote(std::string_view text);
 // The fifteen built-in machines, ids 1 to 15 at index id - 1.
 struct MachineSet {
     bool ok = false;
-    std::vector<MACHINE_DATA> machines;
+    std::vector<MachineData> machines;
     std::string error;
 };
 
@@ -167,6 +167,6 @@ struct MachineSet {
 MachineSet loadBuiltInMachines();
 
 // The built-in set, loaded once; asserts that it loaded (the start-up check has passed before play).
-const std::vector<MACHINE_DATA>& builtInMachines();
+const std::vector<MachineData>& builtInMachines();
 
 } // namespace slots

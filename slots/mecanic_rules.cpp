@@ -40,25 +40,25 @@ int betStepAfter(int step, int change, const economy::DenomFlags& notOffered, in
     return step;
 }
 
-WIN_BANNER winBanner(float credits) {
-    if (credits >= 15) return WIN_BANNER::MEGA;
-    if (credits >= 5) return WIN_BANNER::BIG;
-    return WIN_BANNER::NONE;
+WinBanner winBanner(float credits) {
+    if (credits >= 15) return WinBanner::MEGA;
+    if (credits >= 5) return WinBanner::BIG;
+    return WinBanner::NONE;
 }
 
 int64_t coinsTimes(int64_t coins, float factor) {
     return economy::saturatingMultiply(coins, economy::roundToLong(factor));
 }
 
-float nextSpinFactor(MODE mode, const MODE_STATE& state) {
-    if (mode == MODE::INCREMENTO) return float(state.JUGADOSFREE);
-    if (mode != MODE::INCOGNITA) return 1;
+float nextSpinFactor(FeatureMode mode, const ModeState& state) {
+    if (mode == FeatureMode::INCREMENTO) return float(state.JUGADOSFREE);
+    if (mode != FeatureMode::INCOGNITA) return 1;
     const int step = state.MULTIPLICADOR_INCO;
     return step >= 0 && step < int(ARRAY_INCO.size()) ? float(ARRAY_INCO[std::size_t(step)]) : 0.0f;
 }
 
-std::string freeSpinCounter(MODE mode, int played, int total) {
-    return std::to_string(played) + "/" + (mode == MODE::INCOGNITA ? std::string("??") : std::to_string(total));
+std::string freeSpinCounter(FeatureMode mode, int played, int total) {
+    return std::to_string(played) + "/" + (mode == FeatureMode::INCOGNITA ? std::string("??") : std::to_string(total));
 }
 
 std::string freeSpinFactor(float factor) { return "x" + std::to_string(economy::roundToLong(factor)); }

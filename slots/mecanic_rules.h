@@ -31,9 +31,9 @@ inline constexpr int BET_UP = 1, BET_DOWN = -1, BET_CHECK = 0, BET_MAX = 99;
 // the machine offers. When it offers none the bet stays at `step`.
 int betStepAfter(int step, int change, const economy::DenomFlags& notOffered, int highestAffordable);
 
-enum class WIN_BANNER { NONE, BIG, MEGA };
+enum class WinBanner { NONE, BIG, MEGA };
 // Mega win from 15 credits, big win from 5.
-WIN_BANNER winBanner(float credits);
+WinBanner winBanner(float credits);
 
 // A free spin's coins counted `factor` times in its run (a whole factor: a spin number or a ladder step),
 // held at the int64 range.
@@ -41,13 +41,13 @@ int64_t coinsTimes(int64_t coins, float factor);
 
 // The factor the next free spin of a run will count with, for the panel: its number in the run on the
 // "INCREMENTO" machine, the ladder's multiplier on the "INCOGNITA" machine (0 past the ladder), else 1.
-float nextSpinFactor(MODE mode, const MODE_STATE& state);
+float nextSpinFactor(FeatureMode mode, const ModeState& state);
 
 // A win in credits as the log lines write it ("17.5").
 std::string creditsText(float credits);
 
 // Panel text 0: "played/total", or "played/??" on the "INCOGNITA" machine, whose run length is not shown.
-std::string freeSpinCounter(MODE mode, int played, int total);
+std::string freeSpinCounter(FeatureMode mode, int played, int total);
 // Panel text 2: "x" and the whole factor.
 std::string freeSpinFactor(float factor);
 

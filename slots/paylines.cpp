@@ -4,18 +4,18 @@
 namespace slots {
 namespace {
 
-constexpr std::array<LINE_ROWS, 20> decodeAll20() {
-    std::array<LINE_ROWS, 20> out{};
+constexpr std::array<LineRows, 20> decodeAll20() {
+    std::array<LineRows, 20> out{};
     for (size_t i = 0; i < out.size(); ++i) out[i] = decodeLine(LINES_20[i]);
     return out;
 }
-constexpr std::array<LINE_ROWS, 9> decodeAll9() {
-    std::array<LINE_ROWS, 9> out{};
+constexpr std::array<LineRows, 9> decodeAll9() {
+    std::array<LineRows, 9> out{};
     for (size_t i = 0; i < out.size(); ++i) out[i] = decodeLine(LINES_9[i]);
     return out;
 }
-constexpr std::array<LINE_ROWS, 20> ROWS_20 = decodeAll20();
-constexpr std::array<LINE_ROWS, 9> ROWS_9 = decodeAll9();
+constexpr std::array<LineRows, 20> ROWS_20 = decodeAll20();
+constexpr std::array<LineRows, 9> ROWS_9 = decodeAll9();
 static_assert(ROWS_20[3].row[2] == 2 && ROWS_20[19].row[4] == 2 && ROWS_9[8].row[1] == 1);
 
 constexpr std::array<float, 20> Y_20{0,     0,    0,    -0.3f, -0.1f, -0.2f, 0.1f, 0.3f,  -0.2f, 0.1f,
@@ -29,15 +29,15 @@ std::string_view lineCode(int lineCount, int n) {
     return n >= 1 && n <= 9 ? LINES_9[n - 1] : std::string_view{};
 }
 
-LINE_ROWS lineRows(int lineCount, int n) {
-    if (lineCount == 20) return n >= 1 && n <= 20 ? ROWS_20[n - 1] : LINE_ROWS{};
-    return n >= 1 && n <= 9 ? ROWS_9[n - 1] : LINE_ROWS{};
+LineRows lineRows(int lineCount, int n) {
+    if (lineCount == 20) return n >= 1 && n <= 20 ? ROWS_20[n - 1] : LineRows{};
+    return n >= 1 && n <= 9 ? ROWS_9[n - 1] : LineRows{};
 }
 
-LINE_POSITION linePosition(int lineCount, int n) {
-    if (lineCount == 20) return n >= 1 && n <= 20 ? LINE_POSITION{0, Y_20[n - 1], 3} : LINE_POSITION{};
+LinePosition linePosition(int lineCount, int n) {
+    if (lineCount == 20) return n >= 1 && n <= 20 ? LinePosition{0, Y_20[n - 1], 3} : LinePosition{};
     if (lineCount < 4) return {0, 0, -3};
-    return n >= 1 && n <= 9 ? LINE_POSITION{0, Y_9[n - 1], -3} : LINE_POSITION{};
+    return n >= 1 && n <= 9 ? LinePosition{0, Y_9[n - 1], -3} : LinePosition{};
 }
 
 } // namespace slots

@@ -18,12 +18,12 @@ inline constexpr std::array<std::string_view, 9> LINES_9{"1-1-1", "0-0-0", "2-2-
                                                          "1-0-1", "1-2-1", "0-1-0", "2-1-2"};
 
 // Rows of one payline, reel 1 first; reels past the code's length read -1.
-struct LINE_ROWS {
+struct LineRows {
     std::array<int8_t, 5> row{-1, -1, -1, -1, -1};
 };
 
-constexpr LINE_ROWS decodeLine(std::string_view code) {
-    LINE_ROWS out;
+constexpr LineRows decodeLine(std::string_view code) {
+    LineRows out;
     int reel = 0;
     for (char c : code)
         if (c >= '0' && c <= '2' && reel < 5) out.row[reel++] = int8_t(c - '0');
@@ -34,12 +34,12 @@ constexpr LINE_ROWS decodeLine(std::string_view code) {
 // Returns the code text, or "" for a line the table does not have.
 std::string_view lineCode(int lineCount, int n);
 // Decoded rows of the same line; all -1 for a line the table does not have.
-LINE_ROWS lineRows(int lineCount, int n);
+LineRows lineRows(int lineCount, int n);
 
-struct LINE_POSITION {
+struct LinePosition {
     float x = 0, y = 0, z = 0;
 };
 // Local position of payline object n (from 1) on a machine with `lineCount` lines.
-LINE_POSITION linePosition(int lineCount, int n);
+LinePosition linePosition(int lineCount, int n);
 
 } // namespace slots

@@ -20,21 +20,21 @@ namespace {
 constexpr int ROW_OFFSET[3] = {+1, 0, -1}; // top, middle, bottom, in rows above the middle
 
 // Base stop counts: base + perReel x reel index, by [strip][low frame rate].
-struct STOP_RULE {
+struct StopRule {
     int base, perReel;
 };
-constexpr STOP_RULE STOP_RULES[2][2] = {{{24, 12}, {14, 6}}, {{15, 5}, {25, 7}}};
+constexpr StopRule STOP_RULES[2][2] = {{{24, 12}, {14, 6}}, {{15, 5}, {25, 7}}};
 
 int64_t hundredths(float v) { return std::max<int64_t>(1, std::llround(double(v) * 100)); }
 
 } // namespace
 
-void REEL_WEIGHTS::PRELOAD(int NUM) {
+void ReelWeights::PRELOAD(int NUM) {
     FREC_MAX = 0;
     SYMBOLOS_FREC.assign(std::max(0, NUM), 0);
 }
 
-bool REEL_WEIGHTS::LOAD(int id, int frec, bool view) {
+bool ReelWeights::LOAD(int id, int frec, bool view) {
     if (!holds(id)) return false;
     const int w = view ? std::max(0, frec) : 0;
     SYMBOLOS_FREC[id] = FREC_MAX + w;
@@ -42,7 +42,7 @@ bool REEL_WEIGHTS::LOAD(int id, int frec, bool view) {
     return true;
 }
 
-int REEL_WEIGHTS::draw(eng::Random& random, int bound) const {
+int ReelWeights::draw(eng::Random& random, int bound) const {
     if (SYMBOLOS_FREC.empty()) return BLANK;
     if (FREC_MAX <= 0) return std::clamp(random.range(0, symbols()), 0, symbols() - 1);
     if (bound < 0 || bound >= FREC_MAX) bound = 0;
@@ -54,8 +54,8 @@ int REEL_WEIGHTS::draw(eng::Random& random, int bound) const {
     return symbols() - 1;
 }
 
-REEL_WEIGHTS weightsOfReel(const MACHINE_DATA& machine, int reel) {
-    REEL_WEIGHTS w;
+ReelWeights weightsOfReel(const MachineData& machine, int reel) {
+    ReelWeights w;
     w.PRELOAD(static_cast<int>(machine.SYMBOLOS.size()));
     const bool onMachine = reel >= 0 && reel < MAX_REELS;
     for (const SYMBOL& s : machine.SYMBOLOS)
@@ -63,26 +63,26 @@ REEL_WEIGHTS weightsOfReel(const MACHINE_DATA& machine, int reel) {
     return w;
 }
 
-int STOP_COUNT(REEL_KIND kind, int reel, float factor) {
-    const STOP_RULE rule = STOP_RULES[kind == REEL_KIND::DRUM ? 0 : 1][factor >= SLOW_FACTOR ? 1 : 0];
+int stopCount(ReelKind kind, int reel, float factor) {
+    const StopRule rule = STOP_RULES[kind == ReelKind::DRUM ? 0 : 1][factor >= SLOW_FACTOR ? 1 : 0];
     return rule.base + rule.perReel * reel;
 }
 
-int PULSES_PER_TICK(float factor) { return factor >= SLOW_FACTOR ? 5 : 2; }
+int pulsesPerTick(float factor) { return factor >= SLOW_FACTOR ? 5 : 2; }
 
-int TILE_RING::at(int64_t shift, int64_t offset, int64_t tolerance) const {
+int TileRing::at(int64_t shift, int64_t offset, int64_t tolerance) const {
     for (int k = 0; k < 4; ++k)
         if (std::llabs(place[k] + shift - offset) < tolerance) return k;
     return -1;
 }
 
-void REEL_FLAGS::beginSpin(int count) {
+void ReelFlags::beginSpin(int count) {
     STOP_EN = STOP_EN_FIJO = count;
     PARAR = PARADO = DETENER = PARANDODETENER = NOTENSIONAR = placed = false;
     VUELTAS %= 2;
 }
 
-bool REEL_FLAGS::extend(int reel) {
+bool ReelFlags::extend(int reel) {
     if (PARADO || PARAR || DETENER || NOTENSIONAR) return false;
     STOP_EN = STOP_EN_FIJO = STOP_EN_STATIC + reel;
     placed = false;
@@ -91,30 +91,30 @@ bool REEL_FLAGS::extend(int reel) {
 
 // ---- drum and strip -------------------------------------------------------------------------------------
 
-void REEL_STEPPER::SETUP(REEL_KIND kind, int reel, float velocidad, float factor) {
+void ReelStepper::setUp(ReelKind kind, int reel, float velocidad, float factor) {
     KIND = kind;
     REEL_ID = reel;
-    STOP_EN_STATIC = STOP_COUNT(kind, reel, factor);
-    pulsacion_Static = PULSES_PER_TICK(factor);
+    STOP_EN_STATIC = stopCount(kind, reel, factor);
+    pulsacion_Static = pulsesPerTick(factor);
     VELOCIDAD = hundredths(velocidad);
     TEMP_X = 12 * FACE;
     resta = 12;
     moved = 0;
     // At rest: drum tiles 3, 2, 1, 0 at 2 faces below the middle row, in it, 2 and 4 faces above it (tile 3 is
     // recycled first, on the second face); strip tiles 0, 1, 2 in the bottom, middle and top rows, 3 above.
-    POSICION = kind == REEL_KIND::DRUM ? 3 : -2;
-    for (int k = 0; k < 4; ++k) tiles.place[k] = kind == REEL_KIND::DRUM ? -(8 + 2 * k) * FACE : (k - 1) * SYMBOL;
+    POSICION = kind == ReelKind::DRUM ? 3 : -2;
+    for (int k = 0; k < 4; ++k) tiles.place[k] = kind == ReelKind::DRUM ? -(8 + 2 * k) * FACE : (k - 1) * SYMBOL;
 }
 
-void REEL_STEPPER::CARGARPREVIASYMBOL(int id, eng::Random& random, const REEL_WEIGHTS& weights) {
+void ReelStepper::CARGARPREVIASYMBOL(int id, eng::Random& random, const ReelWeights& weights) {
     const int middle = id == BLANK ? -1 : tileInRow(1);
     for (int k = 0; k < 4; ++k) tiles.symbol[k] = k == middle ? id : weights.draw(random);
 }
 
-void REEL_STEPPER::GIRAR(const std::array<int, 3>& targets, int bound, bool respin) {
-    TARGETS = targets;
+void ReelStepper::GIRAR(const std::array<int, 3>& targets, int bound, bool respin) {
+    targetCells = targets;
     RATEINICIAL = bound;
-    if (KIND == REEL_KIND::DRUM) {
+    if (KIND == ReelKind::DRUM) {
         beginSpin(respin ? RESPIN_COUNT : STOP_EN_STATIC);
         bottomPending = topPending = true;
         return;
@@ -125,12 +125,12 @@ void REEL_STEPPER::GIRAR(const std::array<int, 3>& targets, int bound, bool resp
     pulses = 0;
 }
 
-REEL_TICK REEL_STEPPER::tick(eng::Random& random, const REEL_WEIGHTS& weights, REEL_LISTENER* listener) {
+ReelTick ReelStepper::tick(eng::Random& random, const ReelWeights& weights, ReelListener* listener) {
     assert(!PARADO && "tick of a reel at rest");
-    return KIND == REEL_KIND::DRUM ? tickDrum(random, weights, listener) : tickStrip(random, weights, listener);
+    return KIND == ReelKind::DRUM ? tickDrum(random, weights, listener) : tickStrip(random, weights, listener);
 }
 
-REEL_TICK REEL_STEPPER::tickDrum(eng::Random& random, const REEL_WEIGHTS& weights, REEL_LISTENER* listener) {
+ReelTick ReelStepper::tickDrum(eng::Random& random, const ReelWeights& weights, ReelListener* listener) {
     TEMP_X -= VELOCIDAD;
     if (TEMP_X <= (resta - 1) * FACE) {
         --resta;
@@ -138,16 +138,16 @@ REEL_TICK REEL_STEPPER::tickDrum(eng::Random& random, const REEL_WEIGHTS& weight
         if (VUELTAS % 2 == 0) recycle(recycleDrum(old, random, weights));
         if (placed && VUELTAS >= STOP_EN) PARAR = true;
     }
-    if (!PARAR) return REEL_TICK::TURNING;
+    if (!PARAR) return ReelTick::TURNING;
     if (listener) listener->SONAR_SIMBOLOS_3(REEL_ID);
     // A blank middle stops one face later than a symbol, with the gap in the middle row.
-    if (VUELTAS % 2 != parityOfLanding()) return REEL_TICK::TURNING;
+    if (VUELTAS % 2 != parityOfLanding()) return ReelTick::TURNING;
     if (!NOTENSIONAR && listener) listener->TENSIONAR2(REEL_ID);
     PARADO = true;
-    return REEL_TICK::STOPPED;
+    return ReelTick::STOPPED;
 }
 
-int REEL_STEPPER::recycleDrum(int old, eng::Random& random, const REEL_WEIGHTS& weights) {
+int ReelStepper::recycleDrum(int old, eng::Random& random, const ReelWeights& weights) {
     const bool request = DETENER;
     if (request) {
         DETENER = false;
@@ -155,34 +155,34 @@ int REEL_STEPPER::recycleDrum(int old, eng::Random& random, const REEL_WEIGHTS& 
     }
     // Once a blank middle's top target is on its tile the landing is under way: placing again would bring
     // the top symbol to rest in the bottom row, so a request there only cancels the anticipation.
-    const bool underWay = placed && TARGETS[1] == BLANK && !topPending;
+    const bool underWay = placed && targetCells[1] == BLANK && !topPending;
     if (placed ? request && !underWay : request || old + 5 >= STOP_EN_FIJO) return placeDrum(old + 1);
     if (!bottomPending && topPending) {
         topPending = false;
-        return TARGETS[0];
+        return targetCells[0];
     }
     return weights.draw(random);
 }
 
-int REEL_STEPPER::placeDrum(int step) {
+int ReelStepper::placeDrum(int step) {
     placed = true;
-    if (TARGETS[1] != BLANK) {
+    if (targetCells[1] != BLANK) {
         STOP_EN = step + 4;
-        return TARGETS[1];
+        return targetCells[1];
     }
     if (bottomPending) {
         eng::log::info("cargar linea 3");
         STOP_EN = step + 4;
         bottomPending = false;
-        return TARGETS[2];
+        return targetCells[2];
     }
     eng::log::info("cargar linea 2");
     STOP_EN = step + 3;
     topPending = false;
-    return TARGETS[0];
+    return targetCells[0];
 }
 
-REEL_TICK REEL_STEPPER::tickStrip(eng::Random& random, const REEL_WEIGHTS& weights, REEL_LISTENER* listener) {
+ReelTick ReelStepper::tickStrip(eng::Random& random, const ReelWeights& weights, ReelListener* listener) {
     pulses += pulsacion_Static;
     moved += pulsacion_Static;
     if (pulses % SYMBOL == 0) {
@@ -199,20 +199,20 @@ REEL_TICK REEL_STEPPER::tickStrip(eng::Random& random, const REEL_WEIGHTS& weigh
         }
         if (VUELTAS >= STOP_EN_FIJO) PARAR = true;
     }
-    if (!PARAR) return REEL_TICK::TURNING;
+    if (!PARAR) return ReelTick::TURNING;
     if (listener) listener->SONAR_SIMBOLOS(REEL_ID);
-    if (TARGETS[1] != BLANK) eng::log::info("TENSIONAR 1 DIGITAL?");
+    if (targetCells[1] != BLANK) eng::log::info("TENSIONAR 1 DIGITAL?");
     PARADO = true;
-    return REEL_TICK::STOPPED;
+    return ReelTick::STOPPED;
 }
 
-int REEL_STEPPER::nextStripTarget(eng::Random& random, const REEL_WEIGHTS& weights) {
+int ReelStepper::nextStripTarget(eng::Random& random, const ReelWeights& weights) {
     if (nextTarget < 0) return weights.draw(random, RATEINICIAL);
-    return TARGETS[nextTarget--];
+    return targetCells[nextTarget--];
 }
 
-void REEL_STEPPER::recycle(int symbol) {
-    if (KIND == REEL_KIND::DRUM) {
+void ReelStepper::recycle(int symbol) {
+    if (KIND == ReelKind::DRUM) {
         if (POSICION < 0) POSICION = 3;
         tiles.place[POSICION] += 8 * FACE; // to the opposite side of the drum
         tiles.symbol[POSICION--] = symbol;
@@ -223,14 +223,14 @@ void REEL_STEPPER::recycle(int symbol) {
     tiles.symbol[POSICION++] = symbol;
 }
 
-void REEL_STEPPER::V_DETENER() {
+void ReelStepper::V_DETENER() {
     if (PARANDODETENER) return;
     DETENER = PARANDODETENER = true;
 }
 
-void REEL_STEPPER::TENSION(int reel) {
+void ReelStepper::TENSION(int reel) {
     if (!extend(reel)) return;
-    if (KIND == REEL_KIND::DRUM) {
+    if (KIND == ReelKind::DRUM) {
         bottomPending = topPending = true;
         return;
     }
@@ -239,13 +239,13 @@ void REEL_STEPPER::TENSION(int reel) {
     STOP_EN = STOP_EN_FIJO = std::max(STOP_EN_FIJO, VUELTAS + 4);
 }
 
-int REEL_STEPPER::tileInRow(int row) const {
+int ReelStepper::tileInRow(int row) const {
     assert(row >= 0 && row < 3);
-    const int64_t unit = KIND == REEL_KIND::DRUM ? FACE : SYMBOL;
+    const int64_t unit = KIND == ReelKind::DRUM ? FACE : SYMBOL;
     return tiles.at(shift(), ROW_OFFSET[row] * unit, unit / 2);
 }
 
-std::array<int, 3> REEL_STEPPER::rows() const {
+std::array<int, 3> ReelStepper::rows() const {
     std::array<int, 3> out{};
     for (int r = 0; r < 3; ++r) {
         const int t = tileInRow(r);
@@ -256,36 +256,36 @@ std::array<int, 3> REEL_STEPPER::rows() const {
 
 // ---- sprite strip ---------------------------------------------------------------------------------------
 
-void SPRITE_STEPPER::SETUP(int reel, float velocidad, float height) {
+void SpriteStepper::setUp(int reel, float velocidad, float height) {
     REEL_ID = reel;
-    STOP_EN_STATIC = SPRITE_STOP_COUNT(reel);
+    STOP_EN_STATIC = spriteStopCount(reel);
     VELOCIDAD = hundredths(velocidad);
-    HEIGHT = std::llround(double(height) * UNIT);
+    columnHeight = std::llround(double(height) * UNIT);
     resta = 6 * UNIT;
     POSICION = 4;
     // Steps fall at heights -6 - 2k; tile k is recycled on step 2k + 2, twelve units below the middle row.
     for (int k = 0; k < 4; ++k) tiles.place[k] = (4 * k - 2) * UNIT;
 }
 
-void SPRITE_STEPPER::GIRAR(int target) {
-    TARGET = target;
+void SpriteStepper::GIRAR(int target) {
+    targetCell = target;
     beginSpin(STOP_EN_STATIC);
 }
 
-REEL_TICK SPRITE_STEPPER::tick(eng::Random& random, const REEL_WEIGHTS& weights) {
+ReelTick SpriteStepper::tick(eng::Random& random, const ReelWeights& weights) {
     assert(!PARADO && "tick of a reel at rest");
-    HEIGHT -= VELOCIDAD;
-    if (HEIGHT + resta < -2 * UNIT) {
+    columnHeight -= VELOCIDAD;
+    if (columnHeight + resta < -2 * UNIT) {
         resta += 2 * UNIT;
         const int old = VUELTAS++;
         if (old % 2 == 1) recycle(old, random, weights);
         if (placed && VUELTAS >= STOP_EN) PARAR = true;
     }
-    const bool evenHeight = std::llrint(double(HEIGHT) / UNIT) % 2 == 0; // halves to even
-    return PARAR && evenHeight ? REEL_TICK::STOPPED : REEL_TICK::TURNING;
+    const bool evenHeight = std::llrint(double(columnHeight) / UNIT) % 2 == 0; // halves to even
+    return PARAR && evenHeight ? ReelTick::STOPPED : ReelTick::TURNING;
 }
 
-void SPRITE_STEPPER::recycle(int old, eng::Random& random, const REEL_WEIGHTS& weights) {
+void SpriteStepper::recycle(int old, eng::Random& random, const ReelWeights& weights) {
     const bool request = DETENER;
     if (request) {
         NOTENSIONAR = true;
@@ -296,9 +296,9 @@ void SPRITE_STEPPER::recycle(int old, eng::Random& random, const REEL_WEIGHTS& w
     tiles.place[tile] += 16 * UNIT;
     if (request || (!placed && old + 3 >= STOP_EN_FIJO)) {
         placed = true;
-        if (TARGET != BLANK) {
+        if (targetCell != BLANK) {
             STOP_EN = old + 3;
-            tiles.symbol[tile] = TARGET;
+            tiles.symbol[tile] = targetCell;
             eng::log::info("[" + std::to_string(REEL_ID) + "] POSICION ULTIMA" + std::to_string(POSICION));
             ACABOSE = POSICION;
             return;
@@ -308,8 +308,8 @@ void SPRITE_STEPPER::recycle(int old, eng::Random& random, const REEL_WEIGHTS& w
     tiles.symbol[tile] = weights.draw(random);
 }
 
-int SPRITE_STEPPER::middle() const {
-    const int t = tiles.at(HEIGHT, 0, UNIT);
+int SpriteStepper::middle() const {
+    const int t = tiles.at(columnHeight, 0, UNIT);
     return t < 0 ? BLANK : tiles.symbol[t];
 }
 

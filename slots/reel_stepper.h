@@ -16,8 +16,8 @@
 namespace slots {
 
 // What a reel calls back on the slot controller.
-struct REEL_LISTENER {
-    virtual ~REEL_LISTENER() = default;
+struct ReelListener {
+    virtual ~ReelListener() = default;
     // A drum coming to rest; called on every tick of its last face, so it must tolerate repeats.
     virtual void SONAR_SIMBOLOS_3(int REEL) = 0;
     // A strip coming to rest, once.
@@ -27,7 +27,7 @@ struct REEL_LISTENER {
 };
 
 // `SYMBOLOS_FREC` / `FREC_MAX`: entry i is the summed weight of symbols 0..i on this reel.
-struct REEL_WEIGHTS {
+struct ReelWeights {
     std::vector<int> SYMBOLOS_FREC;
     int FREC_MAX = 0;
 
@@ -43,22 +43,22 @@ struct REEL_WEIGHTS {
 };
 
 // The weight table of reel `reel` of a machine record, as the controller's loads build it.
-REEL_WEIGHTS weightsOfReel(const MACHINE_DATA& machine, int reel);
+ReelWeights weightsOfReel(const MachineData& machine, int reel);
 
 // Frame-time factor from which the reels count as running at a low frame rate (a frame of 0.03 s or more).
 constexpr float SLOW_FACTOR = 1.5f;
 constexpr int RESPIN_COUNT = 30;
 // `STOP_EN_STATIC` of a drum or strip reel by reel index and the factor at set-up.
-int STOP_COUNT(REEL_KIND kind, int reel, float factor);
+int stopCount(ReelKind kind, int reel, float factor);
 // `pulsacion_Static`: pulses a strip moves per tick (a symbol is 10 pulses).
-int PULSES_PER_TICK(float factor);
+int pulsesPerTick(float factor);
 // `STOP_EN_STATIC` of a sprite-strip reel.
-inline int SPRITE_STOP_COUNT(int reel) { return 20 + 10 * reel; }
+inline int spriteStopCount(int reel) { return 20 + 10 * reel; }
 
 // Four tiles stand for the whole reel. `place` is where a tile sits on the drum or column, in the stepper's
 // own unit; its offset from the middle row is place + shift, the shift being how far the drum or column has
 // moved. Recycling moves a tile a whole period on.
-struct TILE_RING {
+struct TileRing {
     std::array<int, 4> symbol{BLANK, BLANK, BLANK, BLANK};
     std::array<int64_t, 4> place{};
 
@@ -67,7 +67,7 @@ struct TILE_RING {
 };
 
 // Counts and flags of one spin, shared by every kind of reel.
-struct REEL_FLAGS {
+struct ReelFlags {
     int REEL_ID = 0;
     int STOP_EN_STATIC = 0;
     int STOP_EN = 0;      // drum and sprite strip: the step at which the stop begins
@@ -87,22 +87,22 @@ struct REEL_FLAGS {
     bool extend(int reel);
 };
 
-enum class REEL_TICK { TURNING, STOPPED };
+enum class ReelTick { TURNING, STOPPED };
 
 // The drum (kind 1) and the digital strip (kind 2) of `REEL_CS`.
-class REEL_STEPPER : public REEL_FLAGS {
+class ReelStepper : public ReelFlags {
 public:
     static constexpr int64_t FACE = DRUM_FACE; // drum positions are hundredths of a face
     static constexpr int64_t SYMBOL = 10;      // strip positions are pulses; a symbol is 10
 
     // Set-up for reel `reel`; `velocidad` is the drum's faces per tick (rounded to hundredths, at least one).
-    void SETUP(REEL_KIND kind, int reel, float velocidad, float factor);
+    void setUp(ReelKind kind, int reel, float velocidad, float factor);
     // Four fillers from the whole table; the tile in the middle row shows `id` unless it is BLANK.
-    void CARGARPREVIASYMBOL(int id, eng::Random& random, const REEL_WEIGHTS& weights);
+    void CARGARPREVIASYMBOL(int id, eng::Random& random, const ReelWeights& weights);
     // Starts a spin that lands on `targets` (top, middle, bottom). `bound` is the strip's filler bound;
     // `respin` gives a drum the respin count.
     void GIRAR(const std::array<int, 3>& targets, int bound, bool respin);
-    REEL_TICK tick(eng::Random& random, const REEL_WEIGHTS& weights, REEL_LISTENER* listener);
+    ReelTick tick(eng::Random& random, const ReelWeights& weights, ReelListener* listener);
     // Once per spin; a request between spins is cleared by the next start.
     void V_DETENER();
     void TENSION(int reel);
@@ -112,8 +112,8 @@ public:
     // The tile in `row` (0 top), -1 for a gap.
     int tileInRow(int row) const;
 
-    REEL_KIND KIND = REEL_KIND::DRUM;
-    std::array<int, 3> TARGETS{BLANK, BLANK, BLANK};
+    ReelKind KIND = ReelKind::DRUM;
+    std::array<int, 3> targetCells{BLANK, BLANK, BLANK};
     int RATEINICIAL = 0;
     int POSICION = 3; // next tile to recycle: drum 3, 2, 1, 0, ...; strip 0, 1, 2, 3, ...
     int pulsacion_Static = 2;
@@ -122,19 +122,19 @@ public:
     int64_t resta = 12;         // drum: the next face boundary, in faces
     int pulses = 0;             // strip: pulses of this spin
     int64_t moved = 0;          // strip: pulses moved since set-up
-    TILE_RING tiles;            // drum: places in hundredths of a face; strip: in pulses
+    TileRing tiles;             // drum: places in hundredths of a face; strip: in pulses
 
-    // How far the tiles are shifted from their places (see TILE_RING).
-    int64_t shift() const { return KIND == REEL_KIND::DRUM ? TEMP_X : -moved; }
+    // How far the tiles are shifted from their places (see TileRing).
+    int64_t shift() const { return KIND == ReelKind::DRUM ? TEMP_X : -moved; }
 
 private:
-    REEL_TICK tickDrum(eng::Random& random, const REEL_WEIGHTS& weights, REEL_LISTENER* listener);
-    REEL_TICK tickStrip(eng::Random& random, const REEL_WEIGHTS& weights, REEL_LISTENER* listener);
-    int recycleDrum(int old, eng::Random& random, const REEL_WEIGHTS& weights);
+    ReelTick tickDrum(eng::Random& random, const ReelWeights& weights, ReelListener* listener);
+    ReelTick tickStrip(eng::Random& random, const ReelWeights& weights, ReelListener* listener);
+    int recycleDrum(int old, eng::Random& random, const ReelWeights& weights);
     int placeDrum(int step);
-    int nextStripTarget(eng::Random& random, const REEL_WEIGHTS& weights);
+    int nextStripTarget(eng::Random& random, const ReelWeights& weights);
     void recycle(int symbol);
-    int parityOfLanding() const { return TARGETS[1] == BLANK ? 1 : 0; }
+    int parityOfLanding() const { return targetCells[1] == BLANK ? 1 : 0; }
 
     bool bottomPending = true, topPending = true; // drum, blank middle
     int nextTarget = 2;                           // strip: 2 bottom, 1 middle, 0 top, -1 done
@@ -142,33 +142,33 @@ private:
 
 // The sprite strip of `REEL_CS1`: one target in the middle row, steps of half a symbol (2 units), a stop at
 // an even rounded height. Heights are hundredths of a unit.
-class SPRITE_STEPPER : public REEL_FLAGS {
+class SpriteStepper : public ReelFlags {
 public:
     static constexpr int64_t UNIT = 100;
 
     // `velocidad` units per tick (rounded to hundredths, at least one); `height` the column's start height.
-    void SETUP(int reel, float velocidad, float height);
+    void setUp(int reel, float velocidad, float height);
     void GIRAR(int target);
     // STOPPED when the landing height is reached; PARADO follows at the end of the bounce (LANDED).
-    REEL_TICK tick(eng::Random& random, const REEL_WEIGHTS& weights);
+    ReelTick tick(eng::Random& random, const ReelWeights& weights);
     void V_DETENER() { DETENER = true; }
     void TENSION(int reel) { extend(reel); }
     void LANDED() { PARADO = true; }
     // The symbol in the middle row, BLANK for the gap between two tiles.
     int middle() const;
     // Column height in units.
-    float height() const { return static_cast<float>(HEIGHT) / UNIT; }
+    float height() const { return static_cast<float>(columnHeight) / UNIT; }
 
-    int TARGET = BLANK;
+    int targetCell = BLANK;
     int POSICION = 4;
     int ACABOSE = -1; // 1 + the tile that took the target, -1 when none
     int64_t VELOCIDAD = 25;
-    int64_t HEIGHT = 0;       // the column; the middle row is at height 0 of the reel
+    int64_t columnHeight = 0; // the column; the middle row is at height 0 of the reel
     int64_t resta = 6 * UNIT; // the next step boundary
-    TILE_RING tiles;          // places on the column, hundredths of a unit
+    TileRing tiles;           // places on the column, hundredths of a unit
 
 private:
-    void recycle(int old, eng::Random& random, const REEL_WEIGHTS& weights);
+    void recycle(int old, eng::Random& random, const ReelWeights& weights);
 };
 
 } // namespace slots

@@ -14,7 +14,7 @@ namespace {
 
 class Player {
 public:
-    explicit Player(const MACHINE_DATA& m, uint64_t seed)
+    explicit Player(const MachineData& m, uint64_t seed)
         : m_(m),
           tables_(CARGARSIMBOLOS(m)),
           cells_(restCells(m)),
@@ -22,7 +22,7 @@ public:
           bonus_(bonusGameValue(m.traits.board)) {}
 
     // One paid spin and everything it leads to; returns its credits.
-    double play(SIM_FIGURES& f) {
+    double play(SimFigures& f) {
         freeStarted_ = bonusStarted_ = false;
         st_.GIROSFREE = -1;
         spin();
@@ -35,15 +35,15 @@ public:
 
 private:
     void spin() {
-        DRAW_SPIN(m_, tables_, st_, random_, cells_);
+        drawSpin(m_, tables_, st_, random_, cells_);
         if (st_.RESPIN_BOOL) { // the respin's start: it runs outside free spins
             st_.GIROSFREE = -1;
             st_.RESPIN_BOOL = false;
         }
-        EVALUATE(m_, cells_, input_, st_, rec_);
+        evaluateSpin(m_, cells_, input_, st_, rec_);
     }
     double boards() {
-        if (!rec_.BONUS_START) return 0;
+        if (!rec_.bonusStart) return 0;
         bonusStarted_ = true;
         return bonus_;
     }
@@ -52,7 +52,7 @@ private:
         double won = boards();
         if (rec_.RECUENTO_FREE == 0) return won + rec_.RECUENTO_COIN;
         freeStarted_ = true;
-        if (m_.FEATURE == MODE::RESPIN) { // the granting spin pays what it recorded, then the respin runs
+        if (m_.featureMode == FeatureMode::RESPIN) { // the granting spin pays what it recorded, then the respin runs
             won += rec_.RECUENTO_COIN;
             spin();
             return won + settle();
@@ -63,24 +63,24 @@ private:
         double total = 0;
         for (;;) {
             const int spins = int(std::lrint(rec_.RECUENTO_FREE)); // nearest, halves to even
-            const FREE_STEP step = SPIN_FREE_STEP(m_, st_, spins, random_);
+            const FreeStep step = freeSpinStep(m_, st_, spins, random_);
             total += double(rec_.RECUENTO_COIN) * step.factor;
             if (step.over) return total;
-            DRAW_SPIN(m_, tables_, st_, random_, cells_);
+            drawSpin(m_, tables_, st_, random_, cells_);
             useFreeSpin(st_);
-            EVALUATE(m_, cells_, input_, st_, rec_);
+            evaluateSpin(m_, cells_, input_, st_, rec_);
             total += boards();
         }
     }
 
-    const MACHINE_DATA& m_;
-    const DRAW_TABLES tables_;
-    CELLS cells_;
+    const MachineData& m_;
+    const DrawTables tables_;
+    Cells cells_;
     eng::Random random_;
     const double bonus_;
-    MODE_STATE st_;
-    SPIN_RECORDS rec_;
-    EVAL_INPUT input_; // bet step 0
+    ModeState st_;
+    SpinRecords rec_;
+    EvalInput input_; // bet step 0
     bool freeStarted_ = false, bonusStarted_ = false;
 };
 
@@ -93,7 +93,7 @@ uint64_t mix(uint64_t x) {
 
 } // namespace
 
-void SIM_FIGURES::add(const SIM_FIGURES& o) {
+void SimFigures::add(const SimFigures& o) {
     spins += o.spins;
     credits += o.credits;
     hits += o.hits;
@@ -102,9 +102,9 @@ void SIM_FIGURES::add(const SIM_FIGURES& o) {
     maxWin = std::max(maxWin, o.maxWin);
 }
 
-std::vector<SIM_SHARD> planShards(int machineId, int64_t spins, uint64_t seed, int shards) {
+std::vector<SimShard> planShards(int machineId, int64_t spins, uint64_t seed, int shards) {
     shards = std::max(shards, 1);
-    std::vector<SIM_SHARD> plan(static_cast<size_t>(shards));
+    std::vector<SimShard> plan(static_cast<size_t>(shards));
     for (int i = 0; i < shards; ++i) {
         plan[i].spins = spins / shards + (i < spins % shards ? 1 : 0);
         plan[i].seed = mix(seed ^ mix(uint64_t(machineId) << 32 | uint64_t(i)));
@@ -112,8 +112,8 @@ std::vector<SIM_SHARD> planShards(int machineId, int64_t spins, uint64_t seed, i
     return plan;
 }
 
-SIM_FIGURES simulateShard(const MACHINE_DATA& machine, const SIM_SHARD& shard) {
-    SIM_FIGURES f;
+SimFigures simulateShard(const MachineData& machine, const SimShard& shard) {
+    SimFigures f;
     Player player(machine, shard.seed);
     for (int64_t i = 0; i < shard.spins; ++i) {
         const double won = player.play(f);

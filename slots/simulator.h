@@ -11,7 +11,7 @@
 
 namespace slots {
 
-struct SIM_FIGURES {
+struct SimFigures {
     int64_t spins = 0;       // paid spins
     double credits = 0;      // won in credits (the bet is one credit), free spins and bonus games included
     int64_t hits = 0;        // paid spins that returned anything
@@ -19,22 +19,22 @@ struct SIM_FIGURES {
     int64_t bonusStarts = 0; // paid spins whose play started a board game
     double maxWin = 0;       // largest return of one paid spin, in credits
 
-    void add(const SIM_FIGURES& other);
+    void add(const SimFigures& other);
     double rtp() const { return spins ? credits / double(spins) : 0; }
     double hitRate() const { return spins ? double(hits) / double(spins) : 0; }
     double freeSpinRate() const { return spins ? double(freeStarts) / double(spins) : 0; }
     double bonusRate() const { return spins ? double(bonusStarts) / double(spins) : 0; }
 };
 
-struct SIM_SHARD {
+struct SimShard {
     int64_t spins = 0;
     uint64_t seed = 0;
 };
 
 // Splits `spins` into `shards` parts (the first ones one spin larger) with their own seeds.
-std::vector<SIM_SHARD> planShards(int machineId, int64_t spins, uint64_t seed, int shards);
+std::vector<SimShard> planShards(int machineId, int64_t spins, uint64_t seed, int shards);
 
 // Plays one shard from a freshly loaded machine.
-SIM_FIGURES simulateShard(const MACHINE_DATA& machine, const SIM_SHARD& shard);
+SimFigures simulateShard(const MachineData& machine, const SimShard& shard);
 
 } // namespace slots

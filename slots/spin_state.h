@@ -8,15 +8,15 @@ namespace slots {
 constexpr int BLANK = -1;
 
 // `RELS_1`..`RELS_5`: top, middle, bottom cell of each reel; BLANK = the gap between two symbols.
-struct CELLS {
-    std::array<std::array<int, 3>, 5> RELS{{{BLANK, BLANK, BLANK},
-                                            {BLANK, BLANK, BLANK},
-                                            {BLANK, BLANK, BLANK},
-                                            {BLANK, BLANK, BLANK},
-                                            {BLANK, BLANK, BLANK}}};
+struct Cells {
+    std::array<std::array<int, 3>, 5> reels{{{BLANK, BLANK, BLANK},
+                                             {BLANK, BLANK, BLANK},
+                                             {BLANK, BLANK, BLANK},
+                                             {BLANK, BLANK, BLANK},
+                                             {BLANK, BLANK, BLANK}}};
 };
 
-struct MODE_STATE {
+struct ModeState {
     int GIROSFREE = -1;             // free spins left, -1 outside a run
     int JUGADOSFREE = 0;            // spins of the run counted so far
     int MULTIPLICADOR_INCO = 0;     // "INCOGNITA" ladder step

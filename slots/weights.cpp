@@ -34,7 +34,7 @@ bool number(std::string_view part, int& out, std::string& error) {
     return true;
 }
 
-bool entry(std::string_view text, int symbols, int reels, WEIGHT_ENTRY& out, std::string& error) {
+bool entry(std::string_view text, int symbols, int reels, WeightEntry& out, std::string& error) {
     // "3--5" splits into an empty part, which stands for a negative number written after the separator.
     const std::vector<std::string_view> numbers = split(text, '-');
     if (!number(numbers[0], out.symbol, error)) return false;
@@ -58,7 +58,7 @@ WeightsParse parseWeights(std::string_view text, int symbols, int reels) {
     if (!number(parts[0], out.HUECO, out.error)) return out;
     if (out.HUECO > 100) return out.error = "blank percentage above 100", out;
     for (size_t i = 1; i < parts.size(); ++i) {
-        WEIGHT_ENTRY e;
+        WeightEntry e;
         if (!entry(parts[i], symbols, reels, e, out.error)) return out;
         out.entries.push_back(std::move(e));
     }
@@ -66,7 +66,7 @@ WeightsParse parseWeights(std::string_view text, int symbols, int reels) {
     return out;
 }
 
-bool applyWeights(MACHINE_DATA& machine, std::string_view text) {
+bool applyWeights(MachineData& machine, std::string_view text) {
     const WeightsParse parsed = parseWeights(text, machine.N_SYMBOL, machine.N_REELS);
     auto refuse = [&](const std::string& why) {
         eng::log::warn("weights text for FREQ_" + std::to_string(machine.ID) + " refused: " + why);
@@ -74,9 +74,9 @@ bool applyWeights(MACHINE_DATA& machine, std::string_view text) {
     };
     if (!parsed.ok) return refuse(parsed.error);
     // The new weights must leave a record the start-up check would pass (every reel drawable).
-    MACHINE_DATA weighed = machine;
+    MachineData weighed = machine;
     weighed.HUECO = parsed.HUECO;
-    for (const WEIGHT_ENTRY& e : parsed.entries)
+    for (const WeightEntry& e : parsed.entries)
         for (size_t k = 0; k < e.weights.size(); ++k) weighed.SYMBOLOS[e.symbol].FRECUENCIA[k] = e.weights[k];
     computeRATE_FREE(weighed);
     if (const std::string broken = checkMachine(weighed); !broken.empty()) return refuse(broken);

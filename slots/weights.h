@@ -12,7 +12,7 @@
 
 namespace slots {
 
-struct WEIGHT_ENTRY {
+struct WeightEntry {
     int symbol = 0;
     std::vector<int> weights; // reel 1 first, at most the machine's reel count
 };
@@ -20,8 +20,8 @@ struct WEIGHT_ENTRY {
 struct WeightsParse {
     bool ok = false;
     int HUECO = 0;
-    std::vector<WEIGHT_ENTRY> entries; // in text order
-    std::string error;                 // why it was refused
+    std::vector<WeightEntry> entries; // in text order
+    std::string error;                // why it was refused
 };
 
 // Parses a weights text for a machine of `symbols` symbols on `reels` reels. Refuses (ok false, error set) a
@@ -31,6 +31,6 @@ WeightsParse parseWeights(std::string_view text, int symbols, int reels);
 
 // Applies the text stored under `key` to the record: weights, `HUECO` and `RATE_FREE`. A refused text leaves
 // the record as it was and logs `weights text for FREQ_7 refused: ...`. Returns whether it applied.
-bool applyWeights(MACHINE_DATA& machine, std::string_view text);
+bool applyWeights(MachineData& machine, std::string_view text);
 
 } // namespace slots

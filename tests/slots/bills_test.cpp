@@ -16,10 +16,10 @@ TEST(BILLS, BillCountTable) {
 }
 
 TEST(BILLS, ADrawChoosesDistinctBillsWorthFourTo245Credits) {
-    for (const slots::BILL_TABLE* table : {&slots::OFFER_BILLS, &slots::SIMULATION_BILLS}) {
+    for (const slots::BillTable* table : {&slots::OFFER_BILLS, &slots::SIMULATION_BILLS}) {
         eng::Random random(7);
         for (int i = 0; i < 5000; ++i) {
-            const slots::BILL_DRAW d = slots::drawBills(*table, random);
+            const slots::BillDraw d = slots::drawBills(*table, random);
             int chosen = 0;
             int64_t credits = 0;
             for (int b = 0; b < slots::BILLS; ++b) {
@@ -58,8 +58,8 @@ TEST(BILLS, TheSimulationTakesTheFirstDrawAboveTwentyElseTheFourth) {
         eng::Random random;
         for (const auto& draw : c.draws)
             for (int v : draw) random.scriptInts({v});
-        slots::BILL_STATS stats;
-        stats.JUGAR(slots::SIMULATION_BILLS, random);
+        slots::BillStats stats;
+        stats.playDraw(slots::SIMULATION_BILLS, random);
         EXPECT_FALSE(random.hasScripted()) << c.name;
         EXPECT_EQ(stats.T_rondas, c.rounds) << c.name;
         EXPECT_EQ(stats.T_multi, c.taken) << c.name;

@@ -42,7 +42,7 @@ TEST(MachineCreation, RefusedTextKeepsTheRecordsWeights) {
     eng::log::Capture log;
     Machine m(1, "28&0-50-x-50");
     ASSERT_NE(m.data, nullptr);
-    const slots::MACHINE_DATA& record = slots::builtInMachines()[0];
+    const slots::MachineData& record = slots::builtInMachines()[0];
     EXPECT_TRUE(log.contains("weights text for FREQ_1 refused"));
     EXPECT_EQ(m.data->HUECO, record.HUECO);
     EXPECT_EQ(m.data->SYMBOLOS[0].FRECUENCIA, record.SYMBOLOS[0].FRECUENCIA);

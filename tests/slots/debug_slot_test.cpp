@@ -13,7 +13,7 @@ namespace {
 
 TEST(DEBUG_SLOT, PanelTextTable) {
     const struct {
-        slots::DEBUG_COUNTERS counters;
+        slots::DebugCounters counters;
         const char* text;
     } cases[] = {
         {{}, "JUGADOS:0\nGANANCIAS:0\nRAKE:0.0000% \nMAJOR:0\nSINPREMIOS:0\nEXITO:0.00%  \nFREESPIN:0\nRETIGGER:0\n"},
@@ -48,35 +48,35 @@ TEST_F(Panel, TheSwitchIsOffUnlessSwitchedOn) {
 }
 
 TEST_F(Panel, RefreshesTwiceASecondWhileOnAndKeepsItsLastTextWhenOff) {
-    debug->SET_DEBUG(true);
-    debug->CONTAR_JUGADA(true);
-    debug->CONTAR_GANANCIA(17.5f);
+    debug->setDebug(true);
+    debug->countPlay(true);
+    debug->countWin(17.5f);
     tw.advance(0.3, 0.01);
     EXPECT_EQ(box->text, "") << "not before its half second";
     tw.advance(0.3, 0.01);
     const std::string first = economy::styled("GENERAL", slots::debugPanelText(*debug));
     EXPECT_EQ(box->text, first);
     EXPECT_EQ(debug->text, slots::debugPanelText(*debug));
-    debug->SET_DEBUG(false);
-    debug->CONTAR_JUGADA(false);
+    debug->setDebug(false);
+    debug->countPlay(false);
     tw.advance(2.0, 0.01);
     EXPECT_EQ(box->text, first) << "off: the last text stays";
 }
 
 TEST_F(Panel, StopZeroesTheCountersAndSwitchesOff) {
-    debug->SET_DEBUG(true);
-    debug->CONTAR_JUGADA(false);
-    debug->CONTAR_JUGADA(true);
-    debug->CONTAR_GANANCIA(5);
-    debug->CONTAR_GANANCIA(2);
-    debug->CONTAR_BONUS(slots::BoardKind::OfferGame);
-    debug->CONTAR_BONUS(slots::BoardKind::DoorLadder);
-    debug->CONTAR_BONUS(slots::BoardKind::Hydra);
-    debug->CONTAR_BONUS(slots::BoardKind::StreakLadder); // no bonus game: not counted
-    debug->CONTAR_COMBINACION("CHERRY(3)");
-    debug->CONTAR_COMBINACION("CHERRY(3)");
-    debug->CONTAR_COMBINACION("BAR(2)");
-    const slots::DEBUG_COUNTERS before = *debug;
+    debug->setDebug(true);
+    debug->countPlay(false);
+    debug->countPlay(true);
+    debug->countWin(5);
+    debug->countWin(2);
+    debug->countBonus(slots::BoardKind::OfferGame);
+    debug->countBonus(slots::BoardKind::DoorLadder);
+    debug->countBonus(slots::BoardKind::Hydra);
+    debug->countBonus(slots::BoardKind::StreakLadder); // no bonus game: not counted
+    debug->countCombination("CHERRY(3)");
+    debug->countCombination("CHERRY(3)");
+    debug->countCombination("BAR(2)");
+    const slots::DebugCounters before = *debug;
     EXPECT_EQ(before.jugadas, 2);
     EXPECT_EQ(before.SINPREMIOS, 1);
     EXPECT_EQ(before.ganancias, 7);
@@ -90,13 +90,13 @@ TEST_F(Panel, StopZeroesTheCountersAndSwitchesOff) {
     EXPECT_FALSE(debug->endebug);
     EXPECT_EQ(slots::debugPanelText(*debug), slots::debugPanelText({}));
     EXPECT_TRUE(debug->symbolos_nombre.empty() && debug->symbolos_veces.empty());
-    debug->SET_DEBUG(true);
+    debug->setDebug(true);
     tw.advance(0.6, 0.01);
     EXPECT_EQ(debug->text, slots::debugPanelText({})) << "the next refresh shows zeros";
 }
 
 TEST_F(Panel, ADisabledPanelRefreshesOnceItIsBack) {
-    debug->SET_DEBUG(true);
+    debug->setDebug(true);
     debug->object().setActive(false);
     tw.advance(1.0, 0.01);
     EXPECT_EQ(box->text, "");

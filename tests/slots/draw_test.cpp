@@ -14,31 +14,31 @@ namespace {
 using test::machine;
 using test::symbol;
 
-MACHINE_DATA drumMachine(int lines, int hueco, int symbols = 3, MODE mode = MODE::PLAIN) {
+MachineData drumMachine(int lines, int hueco, int symbols = 3, FeatureMode mode = FeatureMode::PLAIN) {
     std::vector<SYMBOL> list;
     for (int i = 0; i < symbols; ++i) list.push_back(symbol("S" + std::to_string(i), KIND::NORMAL, {0, 0, 1}));
-    MACHINE_DATA m = machine(1, 3, lines, mode, list);
+    MachineData m = machine(1, 3, lines, mode, list);
     m.HUECO = hueco;
     return m;
 }
 
-std::string shape(const CELLS& cells, int reels = 3) {
+std::string shape(const Cells& cells, int reels = 3) {
     std::string out;
     for (int r = 0; r < reels; ++r) {
         if (r) out += ' ';
-        for (int row = 0; row < 3; ++row) out += cells.RELS[r][row] == BLANK ? '-' : 'S';
+        for (int row = 0; row < 3; ++row) out += cells.reels[r][row] == BLANK ? '-' : 'S';
     }
     return out;
 }
 
 struct Spin {
-    MACHINE_DATA m;
-    DRAW_TABLES t;
-    MODE_STATE st;
-    CELLS cells;
+    MachineData m;
+    DrawTables t;
+    ModeState st;
+    Cells cells;
     eng::Random random{7};
-    explicit Spin(MACHINE_DATA machine) : m(std::move(machine)), t(CARGARSIMBOLOS(m)), cells(restCells(m)) {}
-    SPIN_CHOICES draw() { return DRAW_SPIN(m, t, st, random, cells); }
+    explicit Spin(MachineData machine) : m(std::move(machine)), t(CARGARSIMBOLOS(m)), cells(restCells(m)) {}
+    SpinChoices draw() { return drawSpin(m, t, st, random, cells); }
 };
 
 TEST(Draw, BlankPatternsOfDrumReels) {
@@ -53,7 +53,7 @@ TEST(Draw, BlankPatternsOfDrumReels) {
     for (const Case& c : cases) {
         Spin s(drumMachine(3, 20));
         s.random.scriptInts({c.blankMode ? 0 : 99, c.mode, 999, 0, 2, 0, 0, 0, 0, 0, 0});
-        const SPIN_CHOICES ch = s.draw();
+        const SpinChoices ch = s.draw();
         EXPECT_EQ(ch.CAEHUECO, c.blankMode);
         EXPECT_EQ(shape(s.cells), c.shape) << "mode " << c.mode << " blank " << c.blankMode;
     }
@@ -71,9 +71,9 @@ TEST(Draw, OneLineBlankRateFollowsTheBlankPercentage) {
         int blankOnLine = 0;
         const int spins = 200000;
         for (int i = 0; i < spins; ++i) {
-            const SPIN_CHOICES ch = s.draw();
+            const SpinChoices ch = s.draw();
             bool blank = false;
-            for (int r = 0; r < 3; ++r) blank = blank || s.cells.RELS[r][1] == BLANK;
+            for (int r = 0; r < 3; ++r) blank = blank || s.cells.reels[r][1] == BLANK;
             EXPECT_EQ(blank, ch.CAEHUECO);
             blankOnLine += blank;
         }
@@ -82,8 +82,8 @@ TEST(Draw, OneLineBlankRateFollowsTheBlankPercentage) {
 }
 
 TEST(Draw, ZeroWeightsAndAbsentSymbolsAreNeverDrawn) {
-    MACHINE_DATA m = drumMachine(1, 0, 4);
-    m.TIPO_REEL = REEL_KIND::DIGITAL;
+    MachineData m = drumMachine(1, 0, 4);
+    m.TIPO_REEL = ReelKind::DIGITAL;
     m.SYMBOLOS[2].FRECUENCIA = {0, 10, 0, 0, 0}; // only reel 2 can show it
     m.SYMBOLOS[3].APARECE = {true, false, true, false, false};
     Spin s(m);
@@ -91,7 +91,7 @@ TEST(Draw, ZeroWeightsAndAbsentSymbolsAreNeverDrawn) {
     for (int i = 0; i < 20000; ++i) {
         s.draw();
         for (int r = 0; r < 3; ++r)
-            for (int id : s.cells.RELS[r]) seen[r][id] += 1;
+            for (int id : s.cells.reels[r]) seen[r][id] += 1;
     }
     EXPECT_EQ(seen[0][2], 0);
     EXPECT_EQ(seen[2][2], 0);
@@ -101,8 +101,8 @@ TEST(Draw, ZeroWeightsAndAbsentSymbolsAreNeverDrawn) {
 }
 
 TEST(Draw, OnePerReelSymbolAppearsAtMostOncePerReel) {
-    MACHINE_DATA m = drumMachine(1, 0, 2);
-    m.TIPO_REEL = REEL_KIND::DIGITAL;
+    MachineData m = drumMachine(1, 0, 2);
+    m.TIPO_REEL = ReelKind::DIGITAL;
     m.SYMBOLOS[0].APARECE_ONE_FOR_REEL = true;
     m.SYMBOLOS[0].FRECUENCIA.fill(1000);
     Spin s(m);
@@ -110,7 +110,7 @@ TEST(Draw, OnePerReelSymbolAppearsAtMostOncePerReel) {
     for (int i = 0; i < 2000; ++i) {
         s.draw();
         for (int r = 0; r < 3; ++r) {
-            const int n = int(std::count(s.cells.RELS[r].begin(), s.cells.RELS[r].end(), 0));
+            const int n = int(std::count(s.cells.reels[r].begin(), s.cells.reels[r].end(), 0));
             ASSERT_LE(n, 1);
             shown += n;
         }
@@ -123,26 +123,26 @@ TEST(Draw, OnePerReelSymbolAppearsAtMostOncePerReel) {
     eng::log::Capture log;
     s.draw();
     for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(std::count(s.cells.RELS[r].begin(), s.cells.RELS[r].end(), 0), 1);
-        EXPECT_EQ(std::count(s.cells.RELS[r].begin(), s.cells.RELS[r].end(), BLANK), 2);
+        EXPECT_EQ(std::count(s.cells.reels[r].begin(), s.cells.reels[r].end(), 0), 1);
+        EXPECT_EQ(std::count(s.cells.reels[r].begin(), s.cells.reels[r].end(), BLANK), 2);
     }
     EXPECT_TRUE(log.contains("ERROR IMPONER"));
 }
 
 // Long free-spin runs take the one-per-reel allowance away from every reel but the two exempt ones.
 TEST(Draw, FreeSpinThinningSparesTheExemptReels) {
-    MACHINE_DATA m = drumMachine(1, 0, 2);
-    m.TIPO_REEL = REEL_KIND::DIGITAL;
+    MachineData m = drumMachine(1, 0, 2);
+    m.TIPO_REEL = ReelKind::DIGITAL;
     m.LIMITFREESPIN = 1;
     m.SYMBOLOS[1].APARECE_ONE_FOR_REEL = true;
     Spin s(m);
     s.st.GIROSFREE = 2;
     std::array<int, 3> shown{};
     for (int i = 0; i < 4000; ++i) {
-        const SPIN_CHOICES ch = s.draw();
+        const SpinChoices ch = s.draw();
         for (int n = 1; n <= 3; ++n) {
             const bool exempt = n == ch.RANDOM_MOSTRAR[0] || n == ch.RANDOM_MOSTRAR[1];
-            const bool has = std::count(s.cells.RELS[n - 1].begin(), s.cells.RELS[n - 1].end(), 1) > 0;
+            const bool has = std::count(s.cells.reels[n - 1].begin(), s.cells.reels[n - 1].end(), 1) > 0;
             ASSERT_TRUE(exempt || !has) << "reel " << n;
             shown[n - 1] += has;
         }
@@ -153,31 +153,31 @@ TEST(Draw, FreeSpinThinningSparesTheExemptReels) {
 TEST(Draw, ForcedOutcomeShowsTheLastSymbolAndKeepsReelsFourAndFive) {
     std::vector<SYMBOL> list;
     for (int i = 0; i < 6; ++i) list.push_back(symbol("S", KIND::NORMAL, {0, 0, 1}));
-    MACHINE_DATA m = machine(5, 5, 20, MODE::PLAIN, list);
-    m.TIPO_REEL = REEL_KIND::DIGITAL;
+    MachineData m = machine(5, 5, 20, FeatureMode::PLAIN, list);
+    m.TIPO_REEL = ReelKind::DIGITAL;
     m.BONUS_PORCENTAJE = 100;
     m.HUECO = 100;
     Spin s(m);
-    s.cells.RELS[3] = {1, 2, 3};
-    s.cells.RELS[4] = {4, 0, 4};
-    const SPIN_CHOICES ch = s.draw();
-    EXPECT_TRUE(ch.FORZADO);
+    s.cells.reels[3] = {1, 2, 3};
+    s.cells.reels[4] = {4, 0, 4};
+    const SpinChoices ch = s.draw();
+    EXPECT_TRUE(ch.forced);
     EXPECT_FALSE(ch.CAEHUECO);
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(s.cells.RELS[r], (std::array<int, 3>{BLANK, 5, BLANK}));
-    EXPECT_EQ(s.cells.RELS[3], (std::array<int, 3>{1, 2, 3}));
-    EXPECT_EQ(s.cells.RELS[4], (std::array<int, 3>{4, 0, 4}));
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(s.cells.reels[r], (std::array<int, 3>{BLANK, 5, BLANK}));
+    EXPECT_EQ(s.cells.reels[3], (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(s.cells.reels[4], (std::array<int, 3>{4, 0, 4}));
 
     // The jackpot machine's one in 99,999 (uniform 1..99,999 equal to 1) forces it as well.
-    MACHINE_DATA j = drumMachine(1, 0, 3, MODE::JACKPOT);
+    MachineData j = drumMachine(1, 0, 3, FeatureMode::JACKPOT);
     Spin jackpot(j);
     jackpot.random.scriptInts({99, 1, 999, 0, 2});
-    EXPECT_TRUE(jackpot.draw().FORZADO_JACKPOT);
-    EXPECT_EQ(jackpot.cells.RELS[1], (std::array<int, 3>{BLANK, 2, BLANK}));
+    EXPECT_TRUE(jackpot.draw().forcedByJackpot);
+    EXPECT_EQ(jackpot.cells.reels[1], (std::array<int, 3>{BLANK, 2, BLANK}));
 }
 
 // Forced spins included: a digital strip never shows a gap, a drum shows a symbol in every second row.
 TEST(Draw, BuiltInMachinesShowGapsOnlyOnDrums) {
-    for (const MACHINE_DATA& m : builtInMachines()) {
+    for (const MachineData& m : builtInMachines()) {
         Spin s(m);
         for (int spin = 0; spin < 20000; ++spin) {
             s.draw();
@@ -194,8 +194,8 @@ TEST(Draw, BuiltInMachinesShowGapsOnlyOnDrums) {
 }
 
 TEST(Draw, HiddenSymbolsAreSkippedInFreeSpins) {
-    MACHINE_DATA m = drumMachine(1, 0, 3);
-    m.TIPO_REEL = REEL_KIND::DIGITAL;
+    MachineData m = drumMachine(1, 0, 3);
+    m.TIPO_REEL = ReelKind::DIGITAL;
     m.SYMBOLOS[0].OCULTO_IN_BONUS = true;
     m.SYMBOLOS[0].FRECUENCIA.fill(500);
     computeRATE_FREE(m);
@@ -205,7 +205,7 @@ TEST(Draw, HiddenSymbolsAreSkippedInFreeSpins) {
         int n = 0;
         for (int i = 0; i < 3000; ++i) {
             s.draw();
-            for (int r = 0; r < 3; ++r) n += int(std::count(s.cells.RELS[r].begin(), s.cells.RELS[r].end(), 0));
+            for (int r = 0; r < 3; ++r) n += int(std::count(s.cells.reels[r].begin(), s.cells.reels[r].end(), 0));
         }
         return n;
     };
@@ -221,15 +221,15 @@ TEST(Draw, MultiplierReelShowsItsFactorInTheMiddle) {
         s.MULTIPLICADOR = i >= 6 ? i - 4 : 0;
         list.push_back(s);
     }
-    Spin s(machine(2, 4, 1, MODE::PLAIN, list));
+    Spin s(machine(2, 4, 1, FeatureMode::PLAIN, list));
     s.m.HUECO = 0;
     s.random.scriptInts({99, 999, 0, 2, 0, 0, 0, 15}); // no blank mode; one cell per reel; b = 15 on reel 4
     s.draw();
-    EXPECT_EQ(s.cells.RELS[3], (std::array<int, 3>{BLANK, 7, BLANK}));
+    EXPECT_EQ(s.cells.reels[3], (std::array<int, 3>{BLANK, 7, BLANK}));
     for (int i = 0; i < 500; ++i) {
         s.draw();
-        EXPECT_TRUE(s.cells.RELS[3][1] == 6 || s.cells.RELS[3][1] == 7);
-        EXPECT_EQ(s.cells.RELS[3][0], BLANK);
+        EXPECT_TRUE(s.cells.reels[3][1] == 6 || s.cells.reels[3][1] == 7);
+        EXPECT_EQ(s.cells.reels[3][0], BLANK);
     }
 }
 
@@ -248,38 +248,38 @@ TEST(Draw, IncognitaLadderSteersReelThreesMiddle) {
         {2, 5, {65}, 0, 5},
     };
     for (const Case& c : cases) {
-        Spin s(drumMachine(1, 0, 8, MODE::INCOGNITA));
+        Spin s(drumMachine(1, 0, 8, FeatureMode::INCOGNITA));
         s.st.GIROSFREE = c.giros;
         s.st.MULTIPLICADOR_INCO = c.step;
         std::vector<int> script{99, 999, 0, 2, 0, 0};
         script.insert(script.end(), c.reel3.begin(), c.reel3.end());
         for (int v : script) s.random.scriptInts({v});
         s.draw();
-        EXPECT_EQ(s.cells.RELS[2][1], c.middle) << "giros " << c.giros << " step " << c.step;
+        EXPECT_EQ(s.cells.reels[2][1], c.middle) << "giros " << c.giros << " step " << c.step;
         EXPECT_EQ(s.st.MULTIPLICADOR_INCO, c.stepAfter);
-        EXPECT_EQ(s.cells.RELS[2][0], BLANK) << "a drum shows the middle with gaps around it";
+        EXPECT_EQ(s.cells.reels[2][0], BLANK) << "a drum shows the middle with gaps around it";
         EXPECT_FALSE(s.random.hasScripted()) << "giros " << c.giros << " step " << c.step;
     }
 }
 
 TEST(Draw, HeldAndRespunReelsKeepTheirCells) {
-    Spin held(drumMachine(1, 0, 3, MODE::MANTENER));
-    held.cells.RELS[1] = {1, 2, 1};
+    Spin held(drumMachine(1, 0, 3, FeatureMode::MANTENER));
+    held.cells.reels[1] = {1, 2, 1};
     held.st.GIROSFREE = 3;
-    const SPIN_CHOICES ch = held.draw();
-    EXPECT_FALSE(ch.DRAWN[1]);
-    EXPECT_EQ(held.cells.RELS[1], (std::array<int, 3>{1, 2, 1}));
+    const SpinChoices ch = held.draw();
+    EXPECT_FALSE(ch.drawnReels[1]);
+    EXPECT_EQ(held.cells.reels[1], (std::array<int, 3>{1, 2, 1}));
     held.st.GIROSFREE = -1;
-    EXPECT_TRUE(held.draw().DRAWN[1]) << "outside free spins reel 2 turns";
+    EXPECT_TRUE(held.draw().drawnReels[1]) << "outside free spins reel 2 turns";
 
-    MACHINE_DATA m = drumMachine(1, 0, 3, MODE::RESPIN);
+    MachineData m = drumMachine(1, 0, 3, FeatureMode::RESPIN);
     m.BONUS_PORCENTAJE = 100; // a pending respin is not forced
     Spin respin(m);
     respin.st.RESPIN_BOOL = true;
     respin.st.RESPIN = {false, true, false};
-    const SPIN_CHOICES r = respin.draw();
-    EXPECT_EQ(r.DRAWN, (std::array<bool, 5>{false, true, false, false, false}));
-    EXPECT_EQ(respin.cells.RELS[0][1], 0) << "reel 1 keeps its rest symbol";
+    const SpinChoices r = respin.draw();
+    EXPECT_EQ(r.drawnReels, (std::array<bool, 5>{false, true, false, false, false}));
+    EXPECT_EQ(respin.cells.reels[0][1], 0) << "reel 1 keeps its rest symbol";
 }
 
 } // namespace

@@ -17,11 +17,11 @@ using test::with;
 enum : int { A, B, W2, W3, SC, FS, BN, GA, GB, SG, D, FS7, _ = BLANK };
 
 // Three reels; id 13 so that its bonus symbol starts a board game.
-MACHINE_DATA classic(int lines = 1, MODE mode = MODE::PLAIN, int id = 13) {
+MachineData classic(int lines = 1, FeatureMode mode = FeatureMode::PLAIN, int id = 13) {
     SYMBOL fs7 = symbol("FS7", KIND::FREESPIN, {0, 0, 0});
     fs7.SINPREMIO = 7;
     SYMBOL sg = with(symbol("SG", KIND::SCATTER_GLOBAL, {0, 0, 5, 25, 100}), 12);
-    MACHINE_DATA m =
+    MachineData m =
         machine(id, 3, lines, mode,
                 {symbol("A", KIND::NORMAL, {0, 2, 10}), symbol("B", KIND::NORMAL, {0, 0, 20}),
                  with(symbol("W2", KIND::WILD, {0, 0, 50}), 2), with(symbol("W3", KIND::WILD, {0, 0, 80}), 3, true),
@@ -37,11 +37,11 @@ struct Outcome {
     bool bonus = false;
 };
 
-Outcome evaluate(const MACHINE_DATA& m, const CELLS& cells, MODE_STATE& st, SPIN_RECORDS& rec, int step = 0) {
-    EVAL_INPUT in;
+Outcome evaluate(const MachineData& m, const Cells& cells, ModeState& st, SpinRecords& rec, int step = 0) {
+    EvalInput in;
     in.DENOM = step;
-    EVALUATE(m, cells, in, st, rec);
-    return {rec.RECUENTO_COIN, rec.RECUENTO_FREE, rec.BONUS_START};
+    evaluateSpin(m, cells, in, st, rec);
+    return {rec.RECUENTO_COIN, rec.RECUENTO_FREE, rec.bonusStart};
 }
 
 TEST(Evaluate, OneLineRulesInTheirOrder) {
@@ -71,10 +71,10 @@ TEST(Evaluate, OneLineRulesInTheirOrder) {
         {"scatter-globals need three lines", {SG, SG, SG}, 0, 0, false},
         {"an id past the symbol list is a blank", {42, A, A}, 2, 0, false},
     };
-    const MACHINE_DATA m = classic();
+    const MachineData m = classic();
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         const Outcome o = evaluate(m, middleRow(c.line[0], c.line[1], c.line[2]), st, rec);
         EXPECT_FLOAT_EQ(o.credits, c.credits) << c.what;
         EXPECT_FLOAT_EQ(o.free, c.free) << c.what;
@@ -98,10 +98,10 @@ TEST(Evaluate, NineLineTableAndScatterGlobals) {
         {"three on one row", {{SG, SG, SG}, {_, _, _}, {_, _, _}}, 25, 12, 0},
         {"two are gated out", {{SG, _, _}, {_, _, _}, {_, _, SG}}, 0, 0, 0},
     };
-    const MACHINE_DATA m = classic(9);
+    const MachineData m = classic(9);
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         const Outcome o = evaluate(m, grid(c.rows), st, rec);
         EXPECT_FLOAT_EQ(o.credits, c.credits) << c.what;
         EXPECT_FLOAT_EQ(o.free, c.free) << c.what;
@@ -111,8 +111,8 @@ TEST(Evaluate, NineLineTableAndScatterGlobals) {
     }
 }
 
-MACHINE_DATA fiveReels() {
-    return machine(5, 5, 20, MODE::PLAIN,
+MachineData fiveReels() {
+    return machine(5, 5, 20, FeatureMode::PLAIN,
                    {symbol("A", KIND::NORMAL, {0, 1, 5, 20, 100}), symbol("B", KIND::NORMAL, {0, 0, 3, 8, 40}),
                     with(symbol("W", KIND::WILD, {0, 0, 0, 0, 0}), 1)});
 }
@@ -132,10 +132,10 @@ TEST(Evaluate, FiveReelRunsFollowTheTwentyLineTable) {
         {"line 12 (1-0-0-1-2), five alike", {{b, a, a, b, _}, {a, b, b, a, b}, {_, w, b, b, a}}, 12, 100, 4, true},
         {"a wild extends the run", {{b, a, b, a, b}, {a, w, a, b, b}, {b, b, a, b, _}}, 1, 5, 2, false},
     };
-    const MACHINE_DATA m = fiveReels();
+    const MachineData m = fiveReels();
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         const Outcome o = evaluate(m, grid(c.rows), st, rec);
         EXPECT_FLOAT_EQ(rec.LINES_PREMIADA[c.line], c.credits) << c.what;
         if (c.credits > 0) {
@@ -146,13 +146,13 @@ TEST(Evaluate, FiveReelRunsFollowTheTwentyLineTable) {
     }
 }
 
-MACHINE_DATA ways() {
+MachineData ways() {
     std::vector<SYMBOL> list;
     for (int i = 0; i < 10; ++i) list.push_back(symbol("S", KIND::NORMAL, {0, 0, 1, 2, 5}));
     list.push_back(symbol("NO PAY", KIND::NORMAL, {0, 0, 0, 0, 0}));
     list.push_back(symbol("SG", KIND::SCATTER_GLOBAL, {0, 0, 0, 3, 9}));
     list.push_back(with(symbol("WILD", KIND::WILD, {}), 1));
-    return machine(9, 5, WAYS_243, MODE::PLAIN, list);
+    return machine(9, 5, WAYS_243, FeatureMode::PLAIN, list);
 }
 
 TEST(Evaluate, WaysCountEveryPathFromReelOne) {
@@ -190,10 +190,10 @@ TEST(Evaluate, WaysCountEveryPathFromReelOne) {
          10},
         {"three scatter-globals anywhere", {{11, 4, 7, 1, 4}, {2, 5, 11, 2, 5}, {3, 6, 9, 11, 6}}, 3, 10, 0, false},
     };
-    const MACHINE_DATA m = ways();
+    const MachineData m = ways();
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         const Outcome o = evaluate(m, grid(c.rows), st, rec);
         EXPECT_FLOAT_EQ(o.credits, c.credits) << c.what;
         EXPECT_FLOAT_EQ(o.free, c.free) << c.what;
@@ -208,9 +208,9 @@ TEST(Evaluate, WaysCountEveryPathFromReelOne) {
 }
 
 TEST(Evaluate, ProgresStreakMultipliesConsecutiveWins) {
-    const MACHINE_DATA m = classic(1, MODE::PROGRES, 15);
-    MODE_STATE st;
-    SPIN_RECORDS rec;
+    const MachineData m = classic(1, FeatureMode::PROGRES, 15);
+    ModeState st;
+    SpinRecords rec;
     const float expected[] = {10, 20, 40, 80, 160, 320, 320};
     for (float credits : expected) EXPECT_FLOAT_EQ(evaluate(m, middleRow(A, A, A), st, rec).credits, credits);
     EXPECT_FLOAT_EQ(evaluate(m, middleRow(SC, _, B), st, rec).credits, 32) << "a scatter pays with the streak";
@@ -222,16 +222,16 @@ TEST(Evaluate, ProgresStreakMultipliesConsecutiveWins) {
 }
 
 TEST(Evaluate, RespinOfTheOddReelNeverTwiceInARow) {
-    const MACHINE_DATA m = classic(1, MODE::RESPIN, 12);
+    const MachineData m = classic(1, FeatureMode::RESPIN, 12);
     struct Case {
         std::array<int, 3> line;
         int reel;
     } cases[] = {{{B, B, A}, 2}, {{B, A, B}, 1}, {{A, B, B}, 0}, {{B, B, _}, 2}, {{_, _, B}, -1}, {{A, B, D}, -1}};
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         const Outcome o = evaluate(m, middleRow(c.line[0], c.line[1], c.line[2]), st, rec);
-        EXPECT_EQ(rec.RESPIN_REEL, c.reel);
+        EXPECT_EQ(rec.respinReel, c.reel);
         if (c.reel < 0) continue;
         EXPECT_TRUE(st.RESPIN_BOOL);
         EXPECT_TRUE(st.RESPIN[c.reel]);
@@ -240,13 +240,13 @@ TEST(Evaluate, RespinOfTheOddReelNeverTwiceInARow) {
         st.RESPIN_BOOL = false; // the respin runs
         st.GIROSFREE = -1;
         evaluate(m, middleRow(c.line[0], c.line[1], c.line[2]), st, rec);
-        EXPECT_EQ(rec.RESPIN_REEL, -1) << "a losing respin grants no second one";
+        EXPECT_EQ(rec.respinReel, -1) << "a losing respin grants no second one";
         EXPECT_EQ(st.C_RESPIN, 1);
     }
 }
 
 TEST(Evaluate, JackpotLineByBetStepAndClock) {
-    const MACHINE_DATA m = classic(1, MODE::JACKPOT, 1);
+    const MachineData m = classic(1, FeatureMode::JACKPOT, 1);
     struct Case {
         int step;
         std::optional<int64_t> seconds;
@@ -260,14 +260,14 @@ TEST(Evaluate, JackpotLineByBetStepAndClock) {
         {18, std::nullopt, -1, 0, 50}, // unset clock: the wild's own pay
     };
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
-        EVAL_INPUT in;
+        ModeState st;
+        SpinRecords rec;
+        EvalInput in;
         in.DENOM = c.step;
-        in.JACKPOT_SECONDS = c.seconds;
-        EVALUATE(m, middleRow(W2, W2, W2), in, st, rec);
-        EXPECT_EQ(rec.JACKPOT_TIER, c.tier) << c.step;
-        EXPECT_EQ(rec.JACKPOT_COINS, c.coins) << c.step;
+        in.jackpotSeconds = c.seconds;
+        evaluateSpin(m, middleRow(W2, W2, W2), in, st, rec);
+        EXPECT_EQ(rec.jackpotTier, c.tier) << c.step;
+        EXPECT_EQ(rec.jackpotCoins, c.coins) << c.step;
         EXPECT_FLOAT_EQ(rec.RECUENTO_COIN, c.credits) << c.step;
         if (c.tier >= 0) {
             EXPECT_FLOAT_EQ(rec.PUNTOS_TORNEO, SUMARPUNTOSTORNEO(c.step, 500));
@@ -290,12 +290,12 @@ TEST(Evaluate, ColourAnyCombinationAndAssociationPays) {
                                    member(symbol("WB", KIND::NORMAL, {0, 0, 0}), 2, true, false),
                                    member(symbol("BB", KIND::NORMAL, {0, 0, 0.5f}), 3, true, false),
                                    member(with(symbol("X2", KIND::WILD, {0, 0, 0}), 2), 2, true, true)};
-    MACHINE_DATA colour = machine(6, 3, 1, MODE::COLOR, list);
-    MACHINE_DATA any = machine(14, 3, 1, MODE::PLAIN, list);
+    MachineData colour = machine(6, 3, 1, FeatureMode::COLOR, list);
+    MachineData any = machine(14, 3, 1, FeatureMode::PLAIN, list);
     any.ANY_COM_WIN = 0.5f;
     any.WIN_ASOCIACION = {2, 5};
     struct Case {
-        const MACHINE_DATA* m;
+        const MachineData* m;
         std::array<int, 3> line;
         float credits;
     } cases[] = {
@@ -314,8 +314,8 @@ TEST(Evaluate, ColourAnyCombinationAndAssociationPays) {
         {&any, {RB, _, BB}, 0},
     };
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         EXPECT_FLOAT_EQ(evaluate(*c.m, middleRow(c.line[0], c.line[1], c.line[2]), st, rec).credits, c.credits)
             << c.m->ID << ": " << c.line[0] << " " << c.line[1] << " " << c.line[2];
     }
@@ -323,7 +323,7 @@ TEST(Evaluate, ColourAnyCombinationAndAssociationPays) {
 
 // The double-pay machine's own record: every three of a kind pays, the normal ones as twice their id.
 TEST(Evaluate, TheDoublePayMachinePaysEveryThreeOfAKind) {
-    const MACHINE_DATA& m = builtInMachines()[6];
+    const MachineData& m = builtInMachines()[6];
     enum : int { BAR1, BAR2, BAR3, BELL, SEVEN2, WILD2, CROWN, WILD3, DIAMOND, JEWEL };
     struct Case {
         std::array<int, 3> line;
@@ -335,14 +335,14 @@ TEST(Evaluate, TheDoublePayMachinePaysEveryThreeOfAKind) {
         {{JEWEL, JEWEL, JEWEL}, 175},      {{BAR1, CROWN, BAR1}, 0.5f},
     };
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         EXPECT_FLOAT_EQ(evaluate(m, middleRow(c.line[0], c.line[1], c.line[2]), st, rec).credits, c.credits)
             << c.line[0] << " " << c.line[1] << " " << c.line[2];
     }
     for (int id = 0; id < m.N_SYMBOL; ++id) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         EXPECT_GT(evaluate(m, middleRow(id, id, id), st, rec).credits, 0) << m.SYMBOLOS[id].NOMBRE;
     }
 }
@@ -352,14 +352,14 @@ TEST(Evaluate, DoubledIdsAndTheMultiplierReel) {
     for (int i = 0; i < 10; ++i) list.push_back(symbol("S" + std::to_string(i), KIND::NORMAL, {0, 0, float(i + 1)}));
     list[4].MULTIPLICADOR = 2;
     list[9].PREMIOS = {0, 0, 500};
-    const MACHINE_DATA doble = machine(7, 3, 1, MODE::DOBLE, list);
+    const MachineData doble = machine(7, 3, 1, FeatureMode::DOBLE, list);
     struct Case {
         std::array<int, 3> line;
         float credits;
     } cases[] = {{{2, 2, 2}, 5}, {{1, 1, 1}, 3}, {{6, 6, 6}, 0}, {{4, 4, 4}, 500}, {{3, _, 3}, 0}};
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         EXPECT_FLOAT_EQ(evaluate(doble, middleRow(c.line[0], c.line[1], c.line[2]), st, rec).credits, c.credits)
             << c.line[0];
     }
@@ -371,7 +371,7 @@ TEST(Evaluate, DoubledIdsAndTheMultiplierReel) {
         if (i >= 6) s.MULTIPLICADOR = i == 6 ? 1 : 5;
         four.push_back(s);
     }
-    const MACHINE_DATA m2 = machine(2, 4, 3, MODE::PLAIN, four);
+    const MachineData m2 = machine(2, 4, 3, FeatureMode::PLAIN, four);
     struct FourCase {
         std::vector<std::vector<int>> rows;
         float credits;
@@ -381,14 +381,14 @@ TEST(Evaluate, DoubledIdsAndTheMultiplierReel) {
         {{{_, _, _, _}, {0, 0, 0, 7}, {_, _, _, _}}, 50}, // equal wilds on machine 2 are multiplied too
     };
     for (const FourCase& c : fours) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         EXPECT_FLOAT_EQ(evaluate(m2, grid(c.rows), st, rec).credits, c.credits);
     }
 }
 
 TEST(Evaluate, BonusByThreeCountsEveryVisibleRow) {
-    MACHINE_DATA m = classic(1, MODE::PLAIN, 11);
+    MachineData m = classic(1, FeatureMode::PLAIN, 11);
     m.BONUS_for_3 = true;
     struct Case {
         std::vector<std::vector<int>> rows;
@@ -399,8 +399,8 @@ TEST(Evaluate, BonusByThreeCountsEveryVisibleRow) {
         {{{BN, _, _}, {_, BN, _}, {_, _, _}}, false},
     };
     for (const Case& c : cases) {
-        MODE_STATE st;
-        SPIN_RECORDS rec;
+        ModeState st;
+        SpinRecords rec;
         EXPECT_EQ(evaluate(m, grid(c.rows), st, rec).bonus, c.bonus);
     }
 }

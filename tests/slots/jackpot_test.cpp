@@ -22,13 +22,13 @@ TEST(Jackpot, ValueByTierAndSeconds) {
         {10, -1, std::nullopt},          // a step without a tier
         {std::numeric_limits<int64_t>::max(), 3, std::numeric_limits<int64_t>::max()}, // saturates
     };
-    for (const Case& c : cases) EXPECT_EQ(JACKPOT_VALUE(250000000, 127, c.seconds, c.tier), c.value) << c.tier;
+    for (const Case& c : cases) EXPECT_EQ(jackpotValue(250000000, 127, c.seconds, c.tier), c.value) << c.tier;
 }
 
 TEST(Jackpot, OnlyFourBetStepsCarryATier) {
     for (int step = 0; step < 22; ++step) {
         const int expected = step == 12 ? 0 : step == 15 ? 1 : step == 18 ? 2 : step == 21 ? 3 : -1;
-        EXPECT_EQ(JACKPOT_TIER(step), expected) << step;
+        EXPECT_EQ(jackpotTier(step), expected) << step;
     }
 }
 

@@ -20,7 +20,7 @@ using slots::test::PartsWorld;
 using FOCO = FAKE_SLOT::FOCO;
 
 // Symbols 0..3 normal, 4 wild, 5 free-spin wild; silhouette 20 + id so it never reads as an id.
-slots::MACHINE_DATA lightMachine(int reels) {
+slots::MachineData lightMachine(int reels) {
     using slots::test::symbol;
     std::vector<slots::SYMBOL> symbols;
     for (int i = 0; i < 6; ++i) {
@@ -28,17 +28,17 @@ slots::MACHINE_DATA lightMachine(int reels) {
         symbols.push_back(symbol("S" + std::to_string(i), kind, {0, 0, 5}));
         symbols.back().SILUETA = 20 + i;
     }
-    return slots::test::machine(1, reels, 1, slots::MODE::PLAIN, std::move(symbols));
+    return slots::test::machine(1, reels, 1, slots::FeatureMode::PLAIN, std::move(symbols));
 }
 
-std::vector<FOCO> focos(const slots::LIT_CELLS& lit) {
+std::vector<FOCO> focos(const slots::LitCells& lit) {
     std::vector<FOCO> out;
     for (int k = 0; k < lit.count; ++k) out.push_back({lit.cell[k].reel, lit.cell[k].row, lit.cell[k].silueta});
     return out;
 }
 
 TEST(LINESPAY_CELLS, ThreeAndFourReelLinesLightTheCellsThatCount) {
-    const slots::LINE_ROWS middle = slots::decodeLine("1-1-1");
+    const slots::LineRows middle = slots::decodeLine("1-1-1");
     const struct {
         int reels;
         std::array<int, 3> row; // middle row of reels 1 to 3
@@ -54,17 +54,17 @@ TEST(LINESPAY_CELLS, ThreeAndFourReelLinesLightTheCellsThatCount) {
         {4, {1, 1, 1}, 1, {{0, 1, 21}, {1, 1, 21}, {2, 1, 21}, {3, 1, slots::FOURTH_REEL_SILUETA}}},
     };
     for (const auto& c : cases) {
-        const slots::MACHINE_DATA m = lightMachine(c.reels);
-        const slots::CELLS cells = slots::test::middleRow(c.row[0], c.row[1], c.row[2]);
+        const slots::MachineData m = lightMachine(c.reels);
+        const slots::Cells cells = slots::test::middleRow(c.row[0], c.row[1], c.row[2]);
         EXPECT_EQ(focos(slots::lineCells(m, cells, middle, c.run)), c.lit)
             << c.reels << " reels, " << c.row[0] << " " << c.row[1] << " " << c.row[2] << " run " << c.run;
     }
 }
 
 TEST(LINESPAY_CELLS, WaysFlagsMarkTheSymbolAndWildsUpToTheReach) {
-    const slots::MACHINE_DATA m = lightMachine(5);
+    const slots::MachineData m = lightMachine(5);
     // Top row first: symbol 2 on reel 1 top, a wild on reel 2 middle, 2 on reel 3 bottom and again on reel 4.
-    const slots::CELLS cells = slots::test::grid({{2, 0, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 0, 2, 2, 0}});
+    const slots::Cells cells = slots::test::grid({{2, 0, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 0, 2, 2, 0}});
     EXPECT_EQ(slots::waysCellFlags(m, cells, 2, 3), "1_0_0_0_1_0_0_0_1_0_0_0_0_0_0");
     EXPECT_EQ(slots::waysCellFlags(m, cells, 2, 4), "1_0_0_0_1_0_0_0_1_0_0_1_0_0_0");
     EXPECT_EQ(focos(slots::waysCells("1_0_0_0_1_0_0_0_1_0_0_0_0_0_0")),
@@ -131,8 +131,8 @@ class FiveReelShow : public ::testing::Test {
 protected:
     void SetUp() override { w.lines->CREATELINES(w.load(5).N_LINES, w.reels); }
     eng::RoutineHandle show(std::vector<std::pair<int, int>> linesAndRuns) {
-        slots::LINE_CREDITS credits{};
-        slots::LINE_RUNS runs{};
+        slots::LineCredits credits{};
+        slots::LineRuns runs{};
         for (auto [n, run] : linesAndRuns) credits[size_t(n)] = 2.5f, runs[size_t(n)] = run;
         return w.lines->MOSTRARLINES(credits, w.reels, runs);
     }
@@ -223,8 +223,8 @@ TEST(CREATE_LINESPAY, ThreeReelShowLightsCellsThroughTheController) {
     w.lines->CREATELINES(w.load(11).N_LINES, w.reels);
     // Machine 11, lines 1 (middle) and 2 (top): 1 1 1 in the middle row, 2 blank 2 on top.
     w.slot->cells = slots::test::grid({{2, BLANK, 2}, {1, 1, 1}, {0, 0, 0}});
-    slots::LINE_CREDITS credits{};
-    slots::LINE_RUNS runs{};
+    slots::LineCredits credits{};
+    slots::LineRuns runs{};
     credits[1] = 10, runs[1] = 1;
     credits[2] = 2, runs[2] = 2;
     w.lines->MOSTRARLINES(credits, w.reels, runs);
@@ -241,8 +241,8 @@ TEST(CREATE_LINESPAY, WaysShowFramesEachWinningSymbolInTurn) {
     eng::log::Capture quiet;
     PartsWorld w;
     w.lines->CREATELINES(w.load(9).N_LINES, w.reels);
-    slots::SYMBOL_WINS wins{};
-    slots::SYMBOL_CELLS cells{};
+    slots::SymbolWins wins{};
+    slots::SymbolCells cells{};
     wins[2] = 1, cells[2] = "1_0_0_0_1_0_0_0_1_0_0_0_0_0_0";
     wins[6] = 1, cells[6] = "0_1_0_0_1_0_0_1_0_0_1_0_1_0_0";
     w.lines->MOSTRARLINES243(wins, w.reels, cells);

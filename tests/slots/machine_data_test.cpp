@@ -78,24 +78,24 @@ TEST(MachineFile, BrokenConstraintsAreRefusedNamingMachineAndField) {
         {"wrong type", [](json& m) { m["HUECO"] = "20"; }, "machine 4: HUECO: not a whole number"},
         {"reel colour",
          [](json& m) {
-             m["REEL_STYLE"] = {{"color1", {0.5, 0.5, 1.5, 1}}};
+             m["reelStyle"] = {{"color1", {0.5, 0.5, 1.5, 1}}};
          },
-         "machine 4: REEL_STYLE.color1: a component outside 0 to 1"},
+         "machine 4: reelStyle.color1: a component outside 0 to 1"},
         {"reel speed",
          [](json& m) {
-             m["REEL_STYLE"] = {{"VELOCIDAD_STATIC", 0}};
+             m["reelStyle"] = {{"VELOCIDAD_STATIC", 0}};
          },
-         "machine 4: REEL_STYLE.VELOCIDAD_STATIC: not above 0"},
+         "machine 4: reelStyle.VELOCIDAD_STATIC: not above 0"},
         {"reel speed off a face",
          [](json& m) {
-             m["REEL_STYLE"] = {{"VELOCIDAD_STATIC", 0.3}};
+             m["reelStyle"] = {{"VELOCIDAD_STATIC", 0.3}};
          },
-         "machine 4: REEL_STYLE.VELOCIDAD_STATIC: not a whole number of hundredths"},
+         "machine 4: reelStyle.VELOCIDAD_STATIC: not a whole number of hundredths"},
         {"reel style key",
          [](json& m) {
-             m["REEL_STYLE"] = {{"SPEED", 1}};
+             m["reelStyle"] = {{"SPEED", 1}};
          },
-         "machine 4: REEL_STYLE.SPEED: unknown key"},
+         "machine 4: reelStyle.SPEED: unknown key"},
         {"missing field", [](json& m) { m.erase("N_LINES"); }, "machine 4: N_LINES: missing"},
         {"no traits", [](json& m) { m.erase("traits"); }, "machine 4: traits: missing"},
         {"unknown board", [](json& m) { m["traits"]["board"] = "roulette"; },
@@ -202,7 +202,7 @@ TEST(BuiltInMachines, RecordsTheEvaluationCannotPayExactlyAreRefused) {
          "machine 8: SYMBOLOS[7].SINPREMIO"},
     };
     for (const Case& c : cases) {
-        MACHINE_DATA m = builtInMachines()[c.machine - 1];
+        MachineData m = builtInMachines()[c.machine - 1];
         c.change(m.SYMBOLOS[c.symbol]);
         EXPECT_NE(checkMachine(m).find(c.error), std::string::npos) << c.error << ": " << checkMachine(m);
     }
@@ -212,16 +212,16 @@ TEST(BuiltInMachines, EveryRecordPassesTheStartUpCheck) {
     const MachineSet set = loadBuiltInMachines();
     ASSERT_TRUE(set.ok) << set.error;
     ASSERT_EQ(set.machines.size(), size_t(MACHINE_COUNT));
-    for (const MACHINE_DATA& m : set.machines) EXPECT_EQ(checkMachine(m), "") << m.ID;
+    for (const MachineData& m : set.machines) EXPECT_EQ(checkMachine(m), "") << m.ID;
 }
 
 // The first-run weights texts are fixed data: each record carries exactly those weights already, and the
 // machine ids the rules hard-wire have their shapes.
 TEST(BuiltInMachines, AgreeWithTheirFirstRunWeightsAndHardWiredIds) {
-    const std::vector<MACHINE_DATA>& machines = builtInMachines();
+    const std::vector<MachineData>& machines = builtInMachines();
     eng::log::Capture log;
-    for (const MACHINE_DATA& m : machines) {
-        MACHINE_DATA applied = m;
+    for (const MachineData& m : machines) {
+        MachineData applied = m;
         ASSERT_TRUE(applyWeights(applied, test::firstRunWeights(m.ID))) << m.ID;
         EXPECT_EQ(applied.HUECO, m.HUECO) << m.ID;
         for (int i = 0; i < m.N_SYMBOL; ++i)
@@ -230,7 +230,7 @@ TEST(BuiltInMachines, AgreeWithTheirFirstRunWeightsAndHardWiredIds) {
     EXPECT_EQ(machines[1].N_REELS, 4);
     EXPECT_EQ(machines[4].N_REELS, 5);
     EXPECT_EQ(machines[8].N_LINES, WAYS_243);
-    EXPECT_EQ(machines[14].FEATURE, MODE::PROGRES);
+    EXPECT_EQ(machines[14].featureMode, FeatureMode::PROGRES);
     for (int id : {10, 11, 13}) EXPECT_TRUE(machines[id - 1].BONUS) << id;
     const std::pair<int, BoardKind> boards[] = {
         {10, BoardKind::OfferGame}, {11, BoardKind::DoorLadder}, {13, BoardKind::Hydra}, {15, BoardKind::StreakLadder}};

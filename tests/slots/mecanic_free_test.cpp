@@ -12,7 +12,7 @@
 namespace {
 
 using mecanic::SlotWorld;
-using slots::CELLS;
+using slots::Cells;
 
 constexpr int SMALL_WIN = 13, BIG_WIN = 11, MEGA_WIN = 12, STOP_CLICK = 4;
 
@@ -60,9 +60,9 @@ TEST(MecanicFree, PlainRunAddsRetriggersAndPaysItsTotalAtTheEnd) {
     w.store().setLong("BALANCE", 1'000'000);
     w.store().setInt("DENOM", 2); // 500 coins a credit
     w.load(8);
-    const CELLS start = mecanic::rows({{0, 1, 2}, {7, 7, 7}, {2, 0, 1}});
-    const CELLS helmets = mecanic::rows({{0, 1, 2}, {1, 1, 1}, {2, 0, 1}}); // 4.1 credits
-    const CELLS lose = mecanic::rows({{0, 1, 2}, {1, 4, 0}, {2, 0, 1}});
+    const Cells start = mecanic::rows({{0, 1, 2}, {7, 7, 7}, {2, 0, 1}});
+    const Cells helmets = mecanic::rows({{0, 1, 2}, {1, 1, 1}, {2, 0, 1}}); // 4.1 credits
+    const Cells lose = mecanic::rows({{0, 1, 2}, {1, 4, 0}, {2, 0, 1}});
     w.script({start, helmets, start}, lose);
     const RunSeen seen = playRun(w);
 
@@ -86,9 +86,9 @@ TEST(MecanicFree, PlainRunAddsRetriggersAndPaysItsTotalAtTheEnd) {
 TEST(MecanicFree, IncrementoPaysEachFreeSpinByItsNumber) {
     SlotWorld w;
     w.load(5); // step 0: 100 coins a credit
-    const CELLS start = mecanic::rows({{0, 3, 9, 9, 1}, {1, 4, 5, 7, 2}, {2, 9, 6, 0, 3}});
-    const CELLS masks = mecanic::rows({{1, 3, 6, 1, 5}, {7, 7, 7, 3, 6}, {4, 5, 2, 4, 0}}); // 2.2 credits
-    const CELLS lose = mecanic::rows({{1, 3, 6, 1, 5}, {2, 6, 5, 3, 6}, {4, 5, 2, 4, 0}});
+    const Cells start = mecanic::rows({{0, 3, 9, 9, 1}, {1, 4, 5, 7, 2}, {2, 9, 6, 0, 3}});
+    const Cells masks = mecanic::rows({{1, 3, 6, 1, 5}, {7, 7, 7, 3, 6}, {4, 5, 2, 4, 0}}); // 2.2 credits
+    const Cells lose = mecanic::rows({{1, 3, 6, 1, 5}, {2, 6, 5, 3, 6}, {4, 5, 2, 4, 0}});
     w.script({start, masks, lose, masks}, lose);
     const RunSeen seen = playRun(w);
 
@@ -105,7 +105,7 @@ TEST(MecanicFree, IncrementoPaysEachFreeSpinByItsNumber) {
 TEST(MecanicFree, IncognitaHidesTheLengthAndClimbsTheLadder) {
     SlotWorld w;
     w.load(3);
-    const CELLS mystery = mecanic::middle(6, 0, 1), lemons = mecanic::middle(0, 0, 0), lose = mecanic::middle(0, 1, 2);
+    const Cells mystery = mecanic::middle(6, 0, 1), lemons = mecanic::middle(0, 0, 0), lose = mecanic::middle(0, 1, 2);
     w.script({mystery, lemons, mystery, lemons}, lose);
     const RunSeen seen = playRun(w);
 
@@ -125,15 +125,15 @@ TEST(MecanicFree, IncognitaHidesTheLengthAndClimbsTheLadder) {
 TEST(MecanicFree, MantenerHoldsTheSecondReelAndIsNotExtended) {
     SlotWorld w;
     w.load(4);
-    const CELLS start = mecanic::rows({{5, 5, -1}, {-1, -1, 2}, {0, 1, -1}});
-    const CELLS lose = mecanic::rows({{-1, 5, -1}, {2, -1, 3}, {-1, 1, -1}}); // reel 2 is held anyway
+    const Cells start = mecanic::rows({{5, 5, -1}, {-1, -1, 2}, {0, 1, -1}});
+    const Cells lose = mecanic::rows({{-1, 5, -1}, {2, -1, 3}, {-1, 1, -1}}); // reel 2 is held anyway
     w.script({start, start}, lose);
     const int clicks = w.plays(STOP_CLICK);
     const RunSeen seen = playRun(w);
 
     EXPECT_EQ(seen.freeSpins, 4);
     EXPECT_EQ(seen.counters, counting(4));
-    EXPECT_EQ(w.slot().RELS.RELS[1], (std::array<int, 3>{5, -1, 1})) << "the held reel kept its cells";
+    EXPECT_EQ(w.slot().spinCells.reels[1], (std::array<int, 3>{5, -1, 1})) << "the held reel kept its cells";
     EXPECT_EQ(w.plays(STOP_CLICK) - clicks, 3 + 4 * 2) << "the held reel gives no stop click";
     EXPECT_EQ(w.balance(), 1000 - 100 + 800);
     EXPECT_EQ(w.plays(BIG_WIN), 1);
@@ -172,12 +172,12 @@ TEST(MecanicFree, RespinTurnsTheOddReelAgainAndPaysLikeASpin) {
     ASSERT_TRUE(w.runUntil([&] { return w.slot().ESTADO.RESPIN_BOOL; }));
     bool firstReelMoved = false;
     EXPECT_TRUE(w.runUntil([&] {
-        firstReelMoved = firstReelMoved || !w.slot().REELS[0]->STEP.PARADO;
+        firstReelMoved = firstReelMoved || !w.slot().REELS[0]->reelStepper.PARADO;
         return w.plays(75) == 1 && !w.slot().GIRANDO && !w.cartel().MOSTRANDO && !w.slot().MOSTRANDO_CARTEL;
     }));
     EXPECT_FALSE(firstReelMoved) << "the kept reels do not turn";
-    EXPECT_EQ(w.slot().RELS.RELS[2][1], 1);
-    EXPECT_EQ(w.slot().RELS.RELS[0][1], 1);
+    EXPECT_EQ(w.slot().spinCells.reels[2][1], 1);
+    EXPECT_EQ(w.slot().spinCells.reels[0][1], 1);
     EXPECT_EQ(w.balance(), 1'000'000 - 500 + 4500); // three lemons: 9 credits
     EXPECT_EQ(w.plays(75), 1) << "the respin banner";
     EXPECT_EQ(w.plays(BIG_WIN), 1);
@@ -188,7 +188,7 @@ TEST(MecanicFree, RespinTurnsTheOddReelAgainAndPaysLikeASpin) {
 TEST(MecanicFree, BonusHandsTheMachineToTheBoardAndBack) {
     struct Case {
         int machine;
-        CELLS cells;
+        Cells cells;
         int effect;
         double effectAfter; // seconds after the board shows
         bool infoOpen;      // the info view is open when the bonus starts

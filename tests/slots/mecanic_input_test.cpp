@@ -111,7 +111,7 @@ TEST(MecanicInput, Machine15ParksItsStreakPerBetStep) {
     w.store().setLong("BALANCE", 10'000'000);
     w.store().setInt("DENOM", 5);
     w.load(15);
-    const slots::CELLS win = mecanic::middle(1, 1, 1), lose = mecanic::middle(0, 1, 2);
+    const slots::Cells win = mecanic::middle(1, 1, 1), lose = mecanic::middle(0, 1, 2);
     auto streak = [&w] { return w.slot().ESTADO.COMBINACIONES_SEGUIDAS; };
     auto ladder = [&w] { return w.slot().DATOS_MAQ->CS_BONUS_10->get<bonus_10>()->TIRADA; };
     w.script({win, win, win, win}, lose);

@@ -12,17 +12,16 @@
 namespace {
 
 // The first draw from `seed` that pays coins and nothing else (no free spins, respin, bonus or jackpot).
-slots::CELLS winningDraw(const slots::MACHINE_DATA& m, uint64_t seed, float& credits) {
-    const slots::DRAW_TABLES tables = slots::CARGARSIMBOLOS(m);
+slots::Cells winningDraw(const slots::MachineData& m, uint64_t seed, float& credits) {
+    const slots::DrawTables tables = slots::CARGARSIMBOLOS(m);
     eng::Random random(seed);
-    slots::CELLS cells = slots::restCells(m);
+    slots::Cells cells = slots::restCells(m);
     for (;;) {
-        slots::MODE_STATE state;
-        slots::SPIN_RECORDS records;
-        slots::DRAW_SPIN(m, tables, state, random, cells);
-        slots::EVALUATE(m, cells, {}, state, records);
-        if (records.RECUENTO_COIN > 0 && records.RECUENTO_FREE == 0 && !records.BONUS_START &&
-            records.JACKPOT_TIER < 0) {
+        slots::ModeState state;
+        slots::SpinRecords records;
+        slots::drawSpin(m, tables, state, random, cells);
+        slots::evaluateSpin(m, cells, {}, state, records);
+        if (records.RECUENTO_COIN > 0 && records.RECUENTO_FREE == 0 && !records.bonusStart && records.jackpotTier < 0) {
             credits = records.RECUENTO_COIN;
             return cells;
         }
@@ -39,7 +38,7 @@ TEST(MecanicMachines, EachMachineLoadsSpinsStopsAndPays) {
         MECANIC_SLOT& slot = w.slot();
         ASSERT_EQ(slot.REELS.size(), size_t(data.N_REELS));
         float credits = 0;
-        const slots::CELLS win = winningDraw(data, uint64_t(id), credits);
+        const slots::Cells win = winningDraw(data, uint64_t(id), credits);
         w.script({win}, win);
 
         if (economy::DENOM_int_id(w.store().getInt("DENOM")) > w.balance()) {
@@ -55,9 +54,9 @@ TEST(MecanicMachines, EachMachineLoadsSpinsStopsAndPays) {
         EXPECT_EQ(w.store().getInt("L_SPIN_" + std::to_string(id)), 1);
         for (int r = 0; r < data.N_REELS; ++r) {
             const REEL_CS& reel = *slot.REELS[size_t(r)];
-            EXPECT_TRUE(reel.STEP.PARADO) << "reel " << r;
-            const std::array<int, 3> shown = reel.STEP.rows();
-            const std::array<int, 3>& drawn = win.RELS[size_t(r)];
+            EXPECT_TRUE(reel.reelStepper.PARADO) << "reel " << r;
+            const std::array<int, 3> shown = reel.reelStepper.rows();
+            const std::array<int, 3>& drawn = win.reels[size_t(r)];
             // A drum shows gaps beside a middle symbol whatever the outer cells hold.
             if (data.isDigital() || drawn[1] == slots::BLANK) {
                 EXPECT_EQ(shown, drawn) << "reel " << r;

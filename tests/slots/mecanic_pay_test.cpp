@@ -47,10 +47,10 @@ TEST(MecanicPay, FiveOfAKindBannerComesFirst) {
     SlotWorld w;
     w.load(5);
     // Five masks on line 1, nothing on the other nineteen: 32 credits.
-    const slots::CELLS five = mecanic::rows({{1, 3, 6, 1, 3}, {7, 7, 7, 7, 7}, {4, 5, 2, 4, 5}});
+    const slots::Cells five = mecanic::rows({{1, 3, 6, 1, 3}, {7, 7, 7, 7, 7}, {4, 5, 2, 4, 5}});
     w.script({five}, five);
     w.spinAndSettle();
-    EXPECT_TRUE(w.slot().REGISTROS.KING);
+    EXPECT_TRUE(w.slot().spinRecords.KING);
     const std::vector<int> played = w.effects();
     const auto king = std::find(played.begin(), played.end(), FIVE_OF_A_KIND);
     const auto mega = std::find(played.begin(), played.end(), MEGA_WIN);
@@ -83,14 +83,14 @@ TEST(MecanicPay, ANewSpinDuringTheCountUpShowsTheWholeWinThenZero) {
     w.tapSpin();
     ASSERT_TRUE(w.runUntil([&] { return w.slot().SUBIENDO; }));
     ASSERT_TRUE(w.runUntil([&] { return !w.slot().GIRANDO; }));
-    EXPECT_TRUE(w.slot().CREATE_LINESPAY->SHOWING()) << "the winning line shows";
+    EXPECT_TRUE(w.slot().CREATE_LINESPAY->isShowing()) << "the winning line shows";
     w.tw.frames(5);
     const std::string partial = economy::visibleText(w.text("TX_WIN"));
     EXPECT_NE(partial, "400");
     w.tapSpin();
     w.tw.frames(3);
     EXPECT_EQ(economy::visibleText(w.text("TX_WIN")), "400");
-    EXPECT_FALSE(w.slot().CREATE_LINESPAY->SHOWING()) << "the new spin closed the show";
+    EXPECT_FALSE(w.slot().CREATE_LINESPAY->isShowing()) << "the new spin closed the show";
     w.tw.advance(0.6, SlotWorld::DT);
     EXPECT_EQ(economy::visibleText(w.text("TX_WIN")), "0");
 }

@@ -12,7 +12,7 @@ namespace {
 
 using mecanic::SlotWorld;
 
-const slots::CELLS LOSE_3 = mecanic::middle(0, 1, 2); // machine 3: three different fruits
+const slots::Cells LOSE_3 = mecanic::middle(0, 1, 2); // machine 3: three different fruits
 
 TEST(MecanicSpin, ShortBalanceAndWelcomeFreePlays) {
     struct Case {
@@ -81,7 +81,7 @@ TEST(MecanicSpin, QuickStopCutsTheSpinShortWithOneClick) {
         EXPECT_TRUE(w.runUntil([&w] { return !w.slot().GIRANDO; }));
         EXPECT_EQ(w.slot().DETENERATOPE, stop);
         for (size_t r = 0; r < 3; ++r)
-            EXPECT_EQ(w.slot().REELS[r]->STEP.rows()[1], LOSE_3.RELS[r][1]) << "lands as drawn";
+            EXPECT_EQ(w.slot().REELS[r]->reelStepper.rows()[1], LOSE_3.reels[r][1]) << "lands as drawn";
         return std::pair{w.plays(4) - clicksBefore, w.tw.world.time().time - t0};
     };
     const auto [naturalClicks, natural] = run(false);
@@ -155,7 +155,7 @@ TEST(MecanicSpin, AnticipationLengthensTheThirdReel) {
     struct Case {
         const char* name;
         int machine;
-        slots::CELLS cells;
+        slots::Cells cells;
         bool suspense;
     } cases[] = {
         {"machine 3, one on reel 1 and one on reel 2", 3, mecanic::middle(6, 6, 0), true},
@@ -174,10 +174,10 @@ TEST(MecanicSpin, AnticipationLengthensTheThirdReel) {
         w.runUntil([&] {
             const REEL_CS& third = *w.slot().REELS[2];
             glowed = glowed || third.B_EMOCIONAR;
-            longest = std::max(longest, third.STEP.STOP_EN_FIJO);
+            longest = std::max(longest, third.reelStepper.STOP_EN_FIJO);
             return !w.slot().GIRANDO;
         });
-        const int base = w.slot().REELS[2]->STEP.STOP_EN_STATIC;
+        const int base = w.slot().REELS[2]->reelStepper.STOP_EN_STATIC;
         EXPECT_EQ(glowed, c.suspense) << c.name;
         EXPECT_EQ(longest, c.suspense ? base + 70 : base) << c.name;
         EXPECT_EQ(w.plays(economy::kSuspenseEffect) > suspenseBefore, c.suspense) << c.name;

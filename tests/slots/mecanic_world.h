@@ -32,14 +32,14 @@ namespace mecanic {
 struct Caller : eng::Component {};
 
 // Cells written top row first: rows[row][reel].
-inline slots::CELLS rows(const std::vector<std::vector<int>>& r) {
-    slots::CELLS cells;
+inline slots::Cells rows(const std::vector<std::vector<int>>& r) {
+    slots::Cells cells;
     for (size_t row = 0; row < r.size(); ++row)
-        for (size_t reel = 0; reel < r[row].size(); ++reel) cells.RELS[reel][row] = r[row][reel];
+        for (size_t reel = 0; reel < r[row].size(); ++reel) cells.reels[reel][row] = r[row][reel];
     return cells;
 }
 // A drum spin with symbols in the middle row only.
-inline slots::CELLS middle(int a, int b, int c) { return rows({{-1, -1, -1}, {a, b, c}, {-1, -1, -1}}); }
+inline slots::Cells middle(int a, int b, int c) { return rows({{-1, -1, -1}, {a, b, c}, {-1, -1, -1}}); }
 
 class SlotWorld {
 public:
@@ -91,15 +91,16 @@ public:
 
     // The draw as usual (its choices and state changes), with the cells of the reels it drew taken from
     // `script` in order; once the script is used up every drawn reel shows `rest`.
-    void script(std::vector<slots::CELLS> script, slots::CELLS rest) {
-        auto queue = std::make_shared<std::deque<slots::CELLS>>(script.begin(), script.end());
-        slot().SORTEO = [queue, rest](const slots::MACHINE_DATA& m, const slots::DRAW_TABLES& t, slots::MODE_STATE& s,
-                                      eng::Random& r, slots::CELLS& cells) {
-            const slots::SPIN_CHOICES choices = slots::DRAW_SPIN(m, t, s, r, cells);
-            const slots::CELLS next = queue->empty() ? rest : queue->front();
+    void script(std::vector<slots::Cells> script, slots::Cells rest) {
+        auto queue = std::make_shared<std::deque<slots::Cells>>(script.begin(), script.end());
+        slot().spinDrawer = [queue, rest](const slots::MachineData& m, const slots::DrawTables& t, slots::ModeState& s,
+                                          eng::Random& r, slots::Cells& cells) {
+            const slots::SpinChoices choices = slots::drawSpin(m, t, s, r, cells);
+            const slots::Cells next = queue->empty() ? rest : queue->front();
             if (!queue->empty()) queue->pop_front();
             for (int reel = 0; reel < slots::MAX_REELS; ++reel)
-                if (choices.DRAWN[std::size_t(reel)]) cells.RELS[std::size_t(reel)] = next.RELS[std::size_t(reel)];
+                if (choices.drawnReels[std::size_t(reel)])
+                    cells.reels[std::size_t(reel)] = next.reels[std::size_t(reel)];
             return choices;
         };
     }

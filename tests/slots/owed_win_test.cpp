@@ -19,8 +19,8 @@ constexpr int MEGA_WIN = 12;
 constexpr int64_t START = 1000, BET = 100; // machine 5 at step 0: 100 coins a credit
 constexpr int64_t FIVE_MASKS = 3200;       // 32 credits: the five-of-a-kind banner, then the mega win
 
-slots::CELLS fiveMasks() { return mecanic::rows({{1, 3, 6, 1, 3}, {7, 7, 7, 7, 7}, {4, 5, 2, 4, 5}}); }
-slots::CELLS losing() { return mecanic::rows({{1, 3, 6, 1, 5}, {2, 6, 5, 3, 6}, {4, 5, 2, 4, 0}}); }
+slots::Cells fiveMasks() { return mecanic::rows({{1, 3, 6, 1, 3}, {7, 7, 7, 7, 7}, {4, 5, 2, 4, 5}}); }
+slots::Cells losing() { return mecanic::rows({{1, 3, 6, 1, 5}, {2, 6, 5, 3, 6}, {4, 5, 2, 4, 0}}); }
 
 // Starts twice on what `w` leaves and checks the balance each time: the second start pays nothing again.
 void expectRestartBalance(SlotWorld& w, int64_t balance) {
@@ -43,7 +43,7 @@ TEST(OwedWin, WinIsPaidOnceWhereverTheGameClosesOrTheMachineGoes) {
     const ClosePoint points[] = {
         {"reels turning, not evaluated", [](SlotWorld& w) { return w.slot().START_SPIN; }, START - BET},
         {"evaluated, before the banners",
-         [](SlotWorld& w) { return w.slot().REGISTROS.RECUENTO_COIN > 0 && !w.cartel().MOSTRANDO; },
+         [](SlotWorld& w) { return w.slot().spinRecords.RECUENTO_COIN > 0 && !w.cartel().MOSTRANDO; },
          START - BET + FIVE_MASKS},
         {"five-of-a-kind banner up", [](SlotWorld& w) { return w.cartel().MOSTRANDO && w.plays(MEGA_WIN) == 0; },
          START - BET + FIVE_MASKS},
@@ -74,8 +74,8 @@ TEST(OwedWin, WinIsPaidOnceWhereverTheGameClosesOrTheMachineGoes) {
 
 // Machine 5's run pays at its end; each free spin's coins are owed from the spin that won them.
 TEST(OwedWin, FreeSpinRunWinsAreOwedUntilTheRunPays) {
-    const slots::CELLS start = mecanic::rows({{0, 3, 9, 9, 1}, {1, 4, 5, 7, 2}, {2, 9, 6, 0, 3}}); // 0.43 credits
-    const slots::CELLS masks = mecanic::rows({{1, 3, 6, 1, 5}, {7, 7, 7, 3, 6}, {4, 5, 2, 4, 0}}); // 2.2 credits
+    const slots::Cells start = mecanic::rows({{0, 3, 9, 9, 1}, {1, 4, 5, 7, 2}, {2, 9, 6, 0, 3}}); // 0.43 credits
+    const slots::Cells masks = mecanic::rows({{1, 3, 6, 1, 5}, {7, 7, 7, 3, 6}, {4, 5, 2, 4, 0}}); // 2.2 credits
     for (bool closeMidRun : {true, false}) {
         SCOPED_TRACE(closeMidRun ? "closed after the second free spin's win" : "run played out");
         SlotWorld w;
@@ -103,8 +103,8 @@ TEST(OwedWin, EveryRoadToTheBalanceLeavesNothingOwed) {
     const struct {
         const char* name;
         int machine;
-        std::vector<slots::CELLS> script;
-        slots::CELLS rest;
+        std::vector<slots::Cells> script;
+        slots::Cells rest;
     } roads[] = {
         {"coin payout", 5, {fiveMasks()}, losing()},
         {"free-spin run",

@@ -16,13 +16,13 @@
 namespace {
 
 using slots::BLANK;
-using slots::REEL_KIND;
+using slots::ReelKind;
 using CELLS3 = std::array<int, 3>;
-constexpr REEL_KIND DRUM = REEL_KIND::DRUM;
-constexpr REEL_KIND STRIP = REEL_KIND::DIGITAL;
+constexpr ReelKind DRUM = ReelKind::DRUM;
+constexpr ReelKind STRIP = ReelKind::DIGITAL;
 
 // The controller's side, recording each callback with its frame.
-struct FAKE_MECANIC : eng::Component, slots::REEL_LISTENER {
+struct FAKE_MECANIC : eng::Component, slots::ReelListener {
     struct CALL {
         char what; // '3' SONAR_SIMBOLOS_3, 'S' SONAR_SIMBOLOS, 'T' TENSIONAR2
         int reel;
@@ -48,7 +48,7 @@ std::string nameOf(int symbol) { return symbol == BLANK ? "" : "S" + std::to_str
 
 class Machine {
 public:
-    Machine(int id, REEL_KIND kind, int count, double frameTime = 1.0 / 60) : tw(1, frameTime) {
+    Machine(int id, ReelKind kind, int count, double frameTime = 1.0 / 60) : tw(1, frameTime) {
         tw.world.create("TIMESCALE").add<TIMEAPP>();
         mecanic = &tw.world.create("MAQ").add<FAKE_MECANIC>();
         tw.store.setInt("MAQ", id);
@@ -58,7 +58,7 @@ public:
         for (int r = 0; r < count; ++r) {
             eng::Object& o = tw.world.create("REEL_" + std::to_string(r), parent);
             o.transform.position.x = 4.0f * float(r);
-            REEL_CS& reel = slots::buildReel(o, slots::builtInMachines()[std::size_t(id - 1)].REEL_STYLE, kind, count);
+            REEL_CS& reel = slots::buildReel(o, slots::builtInMachines()[std::size_t(id - 1)].reelStyle, kind, count);
             reel.PRELOAD(6);
             for (int s = 0; s < 6; ++s) {
                 eng::Material m;
@@ -119,7 +119,7 @@ TEST(REEL_CS, ReelsStopLeftToRightOnTheDrawnCells) {
     const CELLS3 S{BLANK, 3, BLANK}, G{1, BLANK, 2};
     const struct {
         int machine;
-        REEL_KIND kind;
+        ReelKind kind;
         double frameTime;
         std::vector<int> counts;
         std::vector<CELLS3> cells;
@@ -136,7 +136,7 @@ TEST(REEL_CS, ReelsStopLeftToRightOnTheDrawnCells) {
             const std::vector<uint64_t> at = m.runToRest();
             for (std::size_t r = 0; r < m.reels.size(); ++r) {
                 const std::string where = "machine " + std::to_string(c.machine) + " reel " + std::to_string(r);
-                EXPECT_EQ(m.reels[r]->STEP.STOP_EN_STATIC, c.counts[r]) << where;
+                EXPECT_EQ(m.reels[r]->reelStepper.STOP_EN_STATIC, c.counts[r]) << where;
                 if (r > 0) {
                     EXPECT_GT(at[r], at[r - 1]) << where;
                 }
@@ -154,7 +154,7 @@ TEST(REEL_CS, StopSoundsInReelOrderAndAnticipationOncePerNaturalStop) {
     const CELLS3 S{BLANK, 3, BLANK}, G{1, BLANK, 2};
     const struct {
         const char* what;
-        REEL_KIND kind;
+        ReelKind kind;
         std::vector<CELLS3> cells;
         bool playerStops;
         bool controllerExtends; // the controller runs reel 3 on by 70 at reel 2's anticipation
@@ -200,7 +200,7 @@ TEST(REEL_CS, StopSoundsInReelOrderAndAnticipationOncePerNaturalStop) {
             EXPECT_EQ(Machine::screenRows(*m.reels[r]), Machine::names(c.cells[r])) << c.what;
         }
         if (c.lastReelStop >= 0) {
-            EXPECT_EQ(m.reels[2]->STEP.VUELTAS, c.lastReelStop) << c.what;
+            EXPECT_EQ(m.reels[2]->reelStepper.VUELTAS, c.lastReelStop) << c.what;
         }
         EXPECT_EQ(m.mecanic->of('3', 0).empty() + m.mecanic->of('S', 0).empty(), 1) << "one kind of sound";
     }
@@ -274,7 +274,7 @@ TEST(REEL_CS, ZeroFrameTimeDoesNotHaltAStrip) {
 
 TEST(REEL_CS, IdleDisplayRowPositionsAndWinFrames) {
     eng::log::Capture cap;
-    for (REEL_KIND kind : {DRUM, STRIP}) {
+    for (ReelKind kind : {DRUM, STRIP}) {
         Machine m(kind == DRUM ? 1 : 9, kind, kind == DRUM ? 3 : 5);
         m.reels[0]->CARGARPREVIASYMBOL(4);
         EXPECT_EQ(Machine::screenRows(*m.reels[0])[1], "S4");

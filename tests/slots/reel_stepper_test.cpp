@@ -13,22 +13,22 @@
 namespace {
 
 using slots::BLANK;
-using slots::REEL_KIND;
-using slots::REEL_STEPPER;
-using slots::REEL_TICK;
+using slots::ReelKind;
+using slots::ReelStepper;
+using slots::ReelTick;
 
-constexpr REEL_KIND DRUM = REEL_KIND::DRUM;
-constexpr REEL_KIND STRIP = REEL_KIND::DIGITAL;
+constexpr ReelKind DRUM = ReelKind::DRUM;
+constexpr ReelKind STRIP = ReelKind::DIGITAL;
 using CELLS3 = std::array<int, 3>;
 
-slots::REEL_WEIGHTS evenWeights(int symbols) {
-    slots::REEL_WEIGHTS w;
+slots::ReelWeights evenWeights(int symbols) {
+    slots::ReelWeights w;
     w.PRELOAD(symbols);
     for (int id = 0; id < symbols; ++id) w.LOAD(id, 10, true);
     return w;
 }
 
-struct CALLS : slots::REEL_LISTENER {
+struct CALLS : slots::ReelListener {
     int sounds3 = 0, sounds = 0, tensions = 0;
     bool tensionAfterSound = true;
     void SONAR_SIMBOLOS_3(int) override { ++sounds3; }
@@ -42,7 +42,7 @@ struct CALLS : slots::REEL_LISTENER {
 // Something done to the reel right after the first tick on which VUELTAS reaches `at`.
 struct ACTION {
     int at;
-    std::function<void(REEL_STEPPER&)> act;
+    std::function<void(ReelStepper&)> act;
 };
 
 struct RUN {
@@ -52,13 +52,13 @@ struct RUN {
 };
 
 // Ticks a spin to rest, failing the test if it never stops.
-RUN spin(REEL_STEPPER& reel, CELLS3 targets, std::vector<ACTION> actions = {}, bool respin = false, int bound = 0) {
+RUN spin(ReelStepper& reel, CELLS3 targets, std::vector<ACTION> actions = {}, bool respin = false, int bound = 0) {
     static eng::Random random(7);
-    static const slots::REEL_WEIGHTS weights = evenWeights(8);
+    static const slots::ReelWeights weights = evenWeights(8);
     RUN run;
     reel.GIRAR(targets, bound, respin);
     for (int tick = 0; tick < 100000; ++tick) {
-        if (reel.tick(random, weights, &run.calls) == REEL_TICK::STOPPED) {
+        if (reel.tick(random, weights, &run.calls) == ReelTick::STOPPED) {
             run.stopVueltas = reel.VUELTAS;
             run.rows = reel.rows();
             return run;
@@ -70,21 +70,21 @@ RUN spin(REEL_STEPPER& reel, CELLS3 targets, std::vector<ACTION> actions = {}, b
     return run;
 }
 
-REEL_STEPPER reelOf(REEL_KIND kind, int index, float factor = 1) {
-    REEL_STEPPER r;
-    r.SETUP(kind, index, 0.5f, factor);
+ReelStepper reelOf(ReelKind kind, int index, float factor = 1) {
+    ReelStepper r;
+    r.setUp(kind, index, 0.5f, factor);
     return r;
 }
 
-const auto STOP = [](REEL_STEPPER& r) { r.V_DETENER(); };
+const auto STOP = [](ReelStepper& r) { r.V_DETENER(); };
 auto extendBy(int steps) {
-    return [steps](REEL_STEPPER& r) { r.TENSION(steps); };
+    return [steps](ReelStepper& r) { r.TENSION(steps); };
 }
 
 TEST(ReelStepper, NaturalStopsByReelIndexAndFrameFactor) {
     eng::log::Capture quiet;
     const struct {
-        REEL_KIND kind;
+        ReelKind kind;
         int reel;
         float factor;
         CELLS3 targets;
@@ -98,7 +98,7 @@ TEST(ReelStepper, NaturalStopsByReelIndexAndFrameFactor) {
         {STRIP, 4, 3.0f, {0, 1, 2}, 53},
     };
     for (const auto& c : cases) {
-        REEL_STEPPER reel = reelOf(c.kind, c.reel, c.factor);
+        ReelStepper reel = reelOf(c.kind, c.reel, c.factor);
         const RUN run = spin(reel, c.targets);
         const std::string at = "kind " + std::to_string(int(c.kind)) + " reel " + std::to_string(c.reel);
         EXPECT_EQ(run.stopVueltas, c.stop) << at;
@@ -115,9 +115,9 @@ TEST(ReelStepper, NaturalStopsByReelIndexAndFrameFactor) {
 TEST(ReelStepper, EverySpinOfALongRunShowsItsCells) {
     eng::log::Capture quiet;
     eng::Random draw(11);
-    for (REEL_KIND kind : {DRUM, STRIP}) {
+    for (ReelKind kind : {DRUM, STRIP}) {
         for (int index = 0; index < 5; ++index) {
-            REEL_STEPPER reel = reelOf(kind, index);
+            ReelStepper reel = reelOf(kind, index);
             for (int n = 0; n < 120; ++n) {
                 const int a = draw.range(0, 8), b = draw.range(0, 8), c = draw.range(0, 8);
                 const bool blankMiddle = draw.range(0, 2) == 1;
@@ -137,7 +137,7 @@ TEST(ReelStepper, StopRequestsAndExtensionsLandOnTheDrawnCells) {
     // or 25; a strip places at 12, 13, 14 and stops at 15.
     const struct {
         const char* what;
-        REEL_KIND kind;
+        ReelKind kind;
         int reel;
         CELLS3 targets;
         std::vector<ACTION> actions;
@@ -164,7 +164,7 @@ TEST(ReelStepper, StopRequestsAndExtensionsLandOnTheDrawnCells) {
         {"strip extension shorter than a landing", STRIP, 0, strip, {{13, extendBy(1)}}, 17, 0},
     };
     for (const auto& c : cases) {
-        REEL_STEPPER reel = reelOf(c.kind, c.reel);
+        ReelStepper reel = reelOf(c.kind, c.reel);
         const RUN run = spin(reel, c.targets, c.actions);
         EXPECT_EQ(run.stopVueltas, c.stop) << c.what;
         EXPECT_EQ(run.rows, c.targets) << c.what;
@@ -175,7 +175,7 @@ TEST(ReelStepper, StopRequestsAndExtensionsLandOnTheDrawnCells) {
 TEST(ReelStepper, RespinTurnsThirtyFacesWhateverTheReel) {
     eng::log::Capture quiet;
     for (int index : {0, 2, 4}) {
-        REEL_STEPPER reel = reelOf(DRUM, index);
+        ReelStepper reel = reelOf(DRUM, index);
         EXPECT_EQ(spin(reel, {BLANK, 1, BLANK}, {}, true).stopVueltas, 30) << index;
         EXPECT_EQ(spin(reel, {1, BLANK, 2}, {}, true).stopVueltas, 31) << index;
     }
@@ -185,7 +185,7 @@ TEST(ReelStepper, CallbacksOnlyAtTheStop) {
     eng::log::Capture quiet;
     // A blank middle turns one face with PARAR set, calling the stop sound on each of its ticks.
     const struct {
-        REEL_KIND kind;
+        ReelKind kind;
         CELLS3 targets;
         bool request;
         int minSounds3, maxSounds3, sounds, tensions;
@@ -195,7 +195,7 @@ TEST(ReelStepper, CallbacksOnlyAtTheStop) {
         {STRIP, {1, 2, 3}, true, 0, 0, 1, 0},
     };
     for (const auto& c : cases) {
-        REEL_STEPPER reel = reelOf(c.kind, 1);
+        ReelStepper reel = reelOf(c.kind, 1);
         std::vector<ACTION> actions;
         if (c.request) actions.push_back({3, STOP});
         const RUN run = spin(reel, c.targets, actions);
@@ -209,23 +209,23 @@ TEST(ReelStepper, CallbacksOnlyAtTheStop) {
 
 TEST(ReelStepper, IdleDisplayPutsThePresetInTheMiddleRow) {
     eng::Random random(3);
-    const slots::REEL_WEIGHTS weights = evenWeights(6);
-    for (REEL_KIND kind : {DRUM, STRIP}) {
-        REEL_STEPPER reel = reelOf(kind, 0);
+    const slots::ReelWeights weights = evenWeights(6);
+    for (ReelKind kind : {DRUM, STRIP}) {
+        ReelStepper reel = reelOf(kind, 0);
         reel.CARGARPREVIASYMBOL(5, random, weights);
         EXPECT_EQ(reel.rows()[1], 5);
         reel.CARGARPREVIASYMBOL(BLANK, random, weights);
         for (int s : reel.tiles.symbol) EXPECT_TRUE(weights.holds(s));
     }
     // At rest a drum shows a symbol in the middle and gaps above and below.
-    REEL_STEPPER drum = reelOf(DRUM, 0);
+    ReelStepper drum = reelOf(DRUM, 0);
     drum.CARGARPREVIASYMBOL(2, random, weights);
     EXPECT_EQ(drum.rows(), (CELLS3{BLANK, 2, BLANK}));
 }
 
 TEST(ReelWeights, FillerDrawsNeverFail) {
     // Weights 10, 0, 5: cumulative 10, 10, 15; symbol 1 has no width.
-    slots::REEL_WEIGHTS w;
+    slots::ReelWeights w;
     w.PRELOAD(3);
     w.LOAD(0, 10, true);
     w.LOAD(1, 7, false);
@@ -234,13 +234,13 @@ TEST(ReelWeights, FillerDrawsNeverFail) {
     EXPECT_FALSE(w.LOAD(-1, 5, true));
     EXPECT_EQ(w.FREC_MAX, 15);
 
-    slots::REEL_WEIGHTS noWeight;
+    slots::ReelWeights noWeight;
     noWeight.PRELOAD(3);
     for (int id = 0; id < 3; ++id) noWeight.LOAD(id, 0, true);
-    const slots::REEL_WEIGHTS empty;
+    const slots::ReelWeights empty;
 
     const struct {
-        const slots::REEL_WEIGHTS* table;
+        const slots::ReelWeights* table;
         int bound;
         int scripted;
         int expected;
@@ -259,7 +259,7 @@ TEST(ReelWeights, FillerDrawsNeverFail) {
 }
 
 TEST(ReelWeights, FromTheMachineRecord) {
-    slots::MACHINE_DATA m;
+    slots::MachineData m;
     m.SYMBOLOS.resize(3);
     for (int id = 0; id < 3; ++id) {
         m.SYMBOLOS[id].ID = id;
@@ -274,7 +274,7 @@ TEST(ReelWeights, FromTheMachineRecord) {
 TEST(SpriteStepper, LandsItsTargetInTheMiddleRow) {
     eng::log::Capture quiet;
     eng::Random random(5);
-    const slots::REEL_WEIGHTS weights = evenWeights(6);
+    const slots::ReelWeights weights = evenWeights(6);
     const struct {
         int reel;
         int target;
@@ -284,12 +284,12 @@ TEST(SpriteStepper, LandsItsTargetInTheMiddleRow) {
         {0, 4, -1, 20}, {1, 4, -1, 30}, {0, BLANK, -1, 19}, {0, 2, 4, 8}, {0, 2, 18, 22}, {2, BLANK, 6, 9},
     };
     for (const auto& c : cases) {
-        slots::SPRITE_STEPPER reel;
-        reel.SETUP(c.reel, 0.25f, -6);
+        slots::SpriteStepper reel;
+        reel.setUp(c.reel, 0.25f, -6);
         for (int spinNo = 0; spinNo < 3; ++spinNo) { // parity and height carry over
             reel.GIRAR(c.target);
             int ticks = 0;
-            while (reel.tick(random, weights) == REEL_TICK::TURNING && ++ticks < 100000)
+            while (reel.tick(random, weights) == ReelTick::TURNING && ++ticks < 100000)
                 if (reel.VUELTAS == c.requestAt && !reel.NOTENSIONAR) reel.V_DETENER();
             if (spinNo == 0) {
                 EXPECT_EQ(reel.VUELTAS, c.stop) << c.reel << " " << c.target;

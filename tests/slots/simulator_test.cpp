@@ -10,15 +10,15 @@
 namespace slots {
 namespace {
 
-SIM_FIGURES run(const MACHINE_DATA& m, int64_t spins, uint64_t seed, int shards) {
-    SIM_FIGURES total;
-    for (const SIM_SHARD& s : planShards(m.ID, spins, seed, shards)) total.add(simulateShard(m, s));
+SimFigures run(const MachineData& m, int64_t spins, uint64_t seed, int shards) {
+    SimFigures total;
+    for (const SimShard& s : planShards(m.ID, spins, seed, shards)) total.add(simulateShard(m, s));
     return total;
 }
 
 TEST(Simulator, SameSeedSameFigures) {
-    for (const MACHINE_DATA& m : builtInMachines()) {
-        const SIM_FIGURES a = run(m, 20001, 42, 3), b = run(m, 20001, 42, 3), c = run(m, 20001, 43, 3);
+    for (const MachineData& m : builtInMachines()) {
+        const SimFigures a = run(m, 20001, 42, 3), b = run(m, 20001, 42, 3), c = run(m, 20001, 43, 3);
         EXPECT_EQ(a.spins, 20001) << m.ID;
         EXPECT_EQ(a.credits, b.credits) << m.ID;
         EXPECT_EQ(a.hits, b.hits) << m.ID;
@@ -30,7 +30,7 @@ TEST(Simulator, SameSeedSameFigures) {
 }
 
 TEST(Simulator, ShardsSplitTheSpinsWithTheirOwnSeeds) {
-    const std::vector<SIM_SHARD> plan = planShards(3, 10, 1, 4);
+    const std::vector<SimShard> plan = planShards(3, 10, 1, 4);
     ASSERT_EQ(plan.size(), 4u);
     EXPECT_EQ(plan[0].spins, 3);
     EXPECT_EQ(plan[3].spins, 2);
@@ -53,12 +53,12 @@ constexpr double MOST_ERROR = 0.04;
 class ReturnBand : public ::testing::TestWithParam<int> {};
 
 TEST_P(ReturnBand, OneSeededRunStaysInTheDesignedBand) {
-    const MACHINE_DATA& m = builtInMachines()[size_t(GetParam() - 1)];
+    const MachineData& m = builtInMachines()[size_t(GetParam() - 1)];
     constexpr int SHARDS = 20;
-    SIM_FIGURES total;
+    SimFigures total;
     std::vector<double> returns;
-    for (const SIM_SHARD& s : planShards(m.ID, BAND_SPINS, 1, SHARDS)) {
-        const SIM_FIGURES f = simulateShard(m, s);
+    for (const SimShard& s : planShards(m.ID, BAND_SPINS, 1, SHARDS)) {
+        const SimFigures f = simulateShard(m, s);
         returns.push_back(f.credits / double(f.spins));
         total.add(f);
     }

@@ -33,14 +33,14 @@ inline SYMBOL with(SYMBOL s, int multiplier, bool fixed = false) {
 
 // A machine of the given shape; symbol ids follow the list, the traits those of the built-in machine `id`,
 // everything else at its default.
-inline MACHINE_DATA machine(int id, int reels, int lines, MODE mode, std::vector<SYMBOL> symbols) {
-    MACHINE_DATA m;
+inline MachineData machine(int id, int reels, int lines, FeatureMode mode, std::vector<SYMBOL> symbols) {
+    MachineData m;
     m.ID = id;
     if (id >= 1 && id <= MACHINE_COUNT) m.traits = builtInMachines()[size_t(id - 1)].traits;
     m.NAME = "FIXTURE";
     m.N_REELS = reels;
     m.N_LINES = lines;
-    m.FEATURE = mode;
+    m.featureMode = mode;
     m.SONIDOS_SPIN = "1";
     m.SYMBOLOS = std::move(symbols);
     m.N_SYMBOL = int(m.SYMBOLOS.size());
@@ -54,19 +54,19 @@ inline MACHINE_DATA machine(int id, int reels, int lines, MODE mode, std::vector
 }
 
 // Cells of a three-reel spin from its middle row, blanks above and below.
-inline CELLS middleRow(int a, int b, int c) {
-    CELLS cells;
-    cells.RELS[0][1] = a;
-    cells.RELS[1][1] = b;
-    cells.RELS[2][1] = c;
+inline Cells middleRow(int a, int b, int c) {
+    Cells cells;
+    cells.reels[0][1] = a;
+    cells.reels[1][1] = b;
+    cells.reels[2][1] = c;
     return cells;
 }
 
 // Cells from rows written top row first: rows[row][reel].
-inline CELLS grid(const std::vector<std::vector<int>>& rows) {
-    CELLS cells;
+inline Cells grid(const std::vector<std::vector<int>>& rows) {
+    Cells cells;
     for (size_t row = 0; row < rows.size(); ++row)
-        for (size_t reel = 0; reel < rows[row].size(); ++reel) cells.RELS[reel][row] = rows[row][reel];
+        for (size_t reel = 0; reel < rows[row].size(); ++reel) cells.reels[reel][row] = rows[row][reel];
     return cells;
 }
 

@@ -20,7 +20,7 @@
 namespace slots::test {
 
 // The controller's side of the parts, recording what they call.
-struct FAKE_SLOT : eng::Component, LINES_HOST, BONUS_HOST {
+struct FAKE_SLOT : eng::Component, LinesHost, BonusHost {
     struct FOCO {
         int reel, row, silueta;
         bool operator==(const FOCO&) const = default;
@@ -29,22 +29,22 @@ struct FAKE_SLOT : eng::Component, LINES_HOST, BONUS_HOST {
         }
     };
     std::vector<FOCO> focos;
-    const MACHINE_DATA* machine = nullptr;
-    CELLS cells;
+    const MachineData* machine = nullptr;
+    Cells cells;
     std::vector<float> payouts; // credits of every ANIMARMARCADOR_REAL, when its routine ran
     float PUNTOS_TORNEO = 0;
     int autoplayOff = 0;
     int DENOM = 3;
 
     void ENCENDER_FOCO(int reel, int row, int silueta) override { focos.push_back({reel, row, silueta}); }
-    const MACHINE_DATA* LOADED_MACHINE() const override { return machine; }
-    const CELLS& DRAWN_CELLS() const override { return cells; }
+    const MachineData* loadedMachine() const override { return machine; }
+    const Cells& drawnCells() const override { return cells; }
     eng::Routine ANIMARMARCADOR_REAL(float credits) override {
         payouts.push_back(credits);
         co_await eng::wait(0.01);
     }
     float SUMARPUNTOSTORNEO(float credits) override { return slots::SUMARPUNTOSTORNEO(DENOM, credits); }
-    void ADD_PUNTOS_TORNEO(float points) override { PUNTOS_TORNEO += points; }
+    void addTournamentPoints(float points) override { PUNTOS_TORNEO += points; }
     void AUTOPLAY_M() override { ++autoplayOff; }
 };
 
@@ -76,7 +76,7 @@ public:
     FAKE_SLOT* slot = nullptr;
     CREATE_LINESPAY* lines = nullptr;
     DATA* data = nullptr;
-    REEL_LIST reels;
+    ReelList reels;
 };
 
 } // namespace slots::test

@@ -53,7 +53,7 @@ TEST(StatisticsMode, IsOffUnlessSwitchedOnAndOrdinaryPlayPays) {
 TEST(StatisticsMode, CreditsNothingWritesNoUploadedStatisticsAndCountsEachWinOnce) {
     const struct {
         int machine;
-        slots::CELLS cells;
+        slots::Cells cells;
         float credits; // what the panel must count for the spin
         float freeSpins, retriggers;
     } cases[] = {

@@ -12,7 +12,7 @@ using test::machine;
 using test::symbol;
 
 // Ten symbols on three reels, each with the record weights 1, 2, 3; symbol 0 hidden in free spins.
-MACHINE_DATA tenSymbols() {
+MachineData tenSymbols() {
     std::vector<SYMBOL> symbols;
     for (int i = 0; i < 10; ++i) {
         SYMBOL s = symbol("S" + std::to_string(i), KIND::NORMAL, {0, 0, 1});
@@ -20,14 +20,14 @@ MACHINE_DATA tenSymbols() {
         s.OCULTO_IN_BONUS = i == 0;
         symbols.push_back(s);
     }
-    MACHINE_DATA m = machine(7, 3, 1, MODE::PLAIN, symbols);
+    MachineData m = machine(7, 3, 1, FeatureMode::PLAIN, symbols);
     m.HUECO = 5;
     return m;
 }
 
 TEST(WeightsText, AppliesWeightsBlankPercentageAndFreeSpinRange) {
     eng::log::Capture log;
-    MACHINE_DATA m = tenSymbols();
+    MachineData m = tenSymbols();
     ASSERT_TRUE(applyWeights(m, test::firstRunWeights(7))); // machine 7's default lists symbol 4 twice, 3 never
     EXPECT_TRUE(log.contains("RAKE48&0-19-19-19"));
     EXPECT_TRUE(log.contains("TIENE (11) SYMBOLOS"));
@@ -52,7 +52,7 @@ TEST(WeightsText, PartialTexts) {
     };
     eng::log::Capture log;
     for (const Case& c : cases) {
-        MACHINE_DATA m = tenSymbols();
+        MachineData m = tenSymbols();
         ASSERT_TRUE(applyWeights(m, c.text)) << c.text;
         EXPECT_EQ(m.HUECO, c.hueco) << c.text;
         EXPECT_EQ(m.SYMBOLOS[1].FRECUENCIA, c.symbol1) << c.text;
@@ -79,8 +79,8 @@ TEST(WeightsText, MalformedTextsAreRefusedAndChangeNothing) {
         "28&0-0&1-0&2-0&3-0&4-0&5-0&6-0&7-0&8-0&9-0", // leaves reel 1 nothing to draw
     };
     for (const char* text : texts) {
-        MACHINE_DATA m = tenSymbols();
-        const MACHINE_DATA before = m;
+        MachineData m = tenSymbols();
+        const MachineData before = m;
         eng::log::Capture log;
         EXPECT_FALSE(applyWeights(m, text)) << '"' << text << '"';
         EXPECT_TRUE(log.contains("weights text for FREQ_7 refused: ")) << text;
@@ -90,7 +90,7 @@ TEST(WeightsText, MalformedTextsAreRefusedAndChangeNothing) {
 }
 
 TEST(WeightsText, ARefusalQuotesAShortExcerptOfTheText) {
-    MACHINE_DATA m = tenSymbols();
+    MachineData m = tenSymbols();
     eng::log::Capture log;
     EXPECT_FALSE(applyWeights(m, "28&1-" + std::string(5000, 'x')));
     EXPECT_TRUE(log.contains("refused: \"" + std::string(80, 'x') + "...\" is not a whole number"));
