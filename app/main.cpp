@@ -18,13 +18,16 @@
 
 #include "backend/CONECT_BD.h"
 #include "desktop/window.h"
+#include "engine/ads.h"
 #include "engine/driver.h"
 #include "engine/environment.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/platform.h"
+#include "engine/push.h"
 #include "engine/script.h"
 #include "engine/settings.h"
+#include "engine/social.h"
 #include "engine/sound.h"
 #include "engine/sqlite_store.h"
 #include "engine/web_curl.h"
@@ -177,6 +180,9 @@ int main(int argc, char** argv) {
     eng::DesktopPlatform platform(data.path, config.path, settings.appId);
     eng::SilentSoundPool sound;
     eng::CurlWeb web({}, data.path); // "file:///" reads stay inside the data folder
+    eng::OfflineSocialSdk social;
+    eng::OfflinePushService push;
+    eng::OfflineAdService ads;
 
     const bool windowed = !opt.headless && opt.script.empty() && desktop::displayAvailable();
     if (!opt.headless && !windowed) {
@@ -198,6 +204,9 @@ int main(int argc, char** argv) {
     services.sound = &sound;
     services.platform = &platform;
     services.web = &web;
+    services.social = &social;
+    services.push = &push;
+    services.ads = &ads;
     services.settings = &settings;
     services.dataFolder = data.path;
     services.newMusicSource = [&] { return std::make_unique<eng::SilentMusicSource>(sound.files()); };

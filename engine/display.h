@@ -14,10 +14,13 @@
 
 namespace eng {
 
+struct Texture;
+
 // A picture on a quad in the object's xy plane, centred on the object. A sprite named "" draws nothing; the
 // picture of a named one is the file picturePath() gives for its name.
 struct SpriteRenderer : Component {
     std::string sprite;
+    std::shared_ptr<const Texture> texture; // a decoded picture (engine/image.h) drawn instead of `sprite`
     Color color;
     bool flipX = false, flipY = false;
     int sortingOrder = 0;

@@ -261,9 +261,15 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
     case Tap::TorneoNext:
     case Tap::HubPrize: notBuilt(hit.name() + " (TOURNAMENT)"); return;
     case Tap::LoginFacebook:
+        if (CONECT_BD) CONECT_BD->CONECTAR_MODO = 1;
+        return;
     case Tap::LoginInvitado:
+        if (CONECT_BD) CONECT_BD->CONECTAR_MODO = 2;
+        return;
     case Tap::DeviceActivar:
-    case Tap::IraConectar2: notBuilt(hit.name() + " (CONECT_BD session routine)"); return;
+        if (CONECT_BD) CONECT_BD->startRoutine(CONECT_BD->ACTIVAR());
+        return;
+    case Tap::IraConectar2: IRAFACEBOOK(); return;
     case Tap::Debug: notBuilt("DEBUG_BETA CAPTURAR"); return;
     case Tap::SlotLobbyKeno:
     case Tap::KenoPlay:
@@ -455,7 +461,9 @@ void HUB::CLOSEAPP() {
     if (auto* platform = world().services().platform) platform->quit();
 }
 
-void HUB::IRAFACEBOOK() { notBuilt("CONECT_BD RECONECTAR (social login)"); }
+void HUB::IRAFACEBOOK() {
+    if (CONECT_BD) CONECT_BD->startRoutine(CONECT_BD->RECONECTAR());
+}
 
 // --- Helpers ----------------------------------------------------------------------------------------------------
 

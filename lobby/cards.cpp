@@ -345,7 +345,7 @@ void HUB::popAction(std::string_view mode, bool button) {
     } else if (mode == "REGALO_FACE") {
         payOnce(LOGIN_GIFT);
     } else if (mode == "INFO" && button) {
-        notBuilt("CONECT_BD RECONECTAR (social login)");
+        IRAFACEBOOK();
     } else if (mode == "REGALO" && !UNCLIK) {
         UNCLIK = true;
         applyGift();

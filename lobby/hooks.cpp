@@ -3,6 +3,7 @@
 // choice (see HUB.h).
 #include <cstdio>
 
+#include "backend/CONECT_BD.h"
 #include "economy/CARTELES_HUB.h"
 #include "economy/CARTEL_INGAME.h"
 #include "economy/VALUES.h"
@@ -66,7 +67,7 @@ void HUB::GANAR_JACKPOT(int64_t ganas) {
         VALUES->MAJOR_COIN(ganas);
     }
     if (CARTEL_INGAME) CARTEL_INGAME->startRoutine(CARTEL_INGAME->M_MEGAWIN(ganas, true));
-    notBuilt("CONECT_BD JACKPOT_GANADOR (the jackpot-win report)");
+    if (CONECT_BD) CONECT_BD->startRoutine(CONECT_BD->JACKPOT_GANADOR());
     write(TX_JACKPOT_FECHA_FULL, cardDate(world().services().deviceClock()));
     write(TX_JACKPOT_NAME_FULL, lobby::jackpotName(store().getString("USER_FB_first_name")));
     write(TX_JACKPOT_COIN_FULL, economy::formatN0(ganas));

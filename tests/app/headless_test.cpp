@@ -32,9 +32,10 @@ TEST(Headless, FirstRunLeavesTheFirstRunProfile) {
     ASSERT_TRUE(opened.store) << opened.error;
     const std::string deviceId = testing_support::readFile(dir.file("config") + "/lumaspire/device-id");
     ASSERT_FALSE(deviceId.empty());
-    // The experience multiplier is written by the balance service's first tick.
+    // The experience multiplier is written by the balance service's first tick; the session count, the
+    // notice and the push subscription by the session's start.
     testing_profile::expectFirstRunProfile(*opened.store, deviceId.substr(0, deviceId.find('\n')), "XX_ES",
-                                           {"EXP_MULTI"});
+                                           {"EXP_MULTI", "SESION", "AVISO", "ONESIGNAL"});
 }
 
 // Bad arguments and scripts are refused before anything opens: a non-zero exit, a message that names the

@@ -1,5 +1,6 @@
 // The back-end link's creation through the scene builder: a fresh install on a store with stray keys, the
 // upgrade of an older profile, a current profile, the device wishes and settings, and a store that fails.
+// Every start that goes on counts the session and, until the notice is accepted, shows it.
 #include "backend/CONECT_BD.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -17,7 +18,7 @@ using backend::ProfileStart;
 using testing_profile::changes;
 using testing_profile::snapshot;
 
-constexpr const char* SEAM_SKIPPED = "session routine not built yet: skipped";
+constexpr const char* NOTICE_SHOWN = "cargano new aviso";
 
 CONECT_BD& buildServer(testing_world::TestWorld& tw) {
     tw.world.build([&] { scenes::buildServerObjects(tw.world); });
@@ -38,10 +39,12 @@ TEST(ConectBdCreation, FirstRunWipesStrayKeysAndWritesTheFirstRunProfile) {
     CONECT_BD& link = buildServer(tw);
 
     EXPECT_EQ(link.profileStart(), ProfileStart::FreshInstall);
-    testing_profile::expectFirstRunProfile(tw.store, tw.platform.answers.deviceUniqueId, "XX_ES");
+    testing_profile::expectFirstRunProfile(tw.store, tw.platform.answers.deviceUniqueId, "XX_ES",
+                                           {"SESION", "AVISO", "ONESIGNAL"});
     EXPECT_EQ(tw.store.getString("HOY_TIME"), "null"); // unset until the back-end sends the time
     EXPECT_FALSE(link.startupFailed());
-    EXPECT_TRUE(log.contains(SEAM_SKIPPED));
+    EXPECT_EQ(tw.store.getInt("SESION"), 1);
+    EXPECT_TRUE(log.contains(NOTICE_SHOWN));
 }
 
 TEST(ConectBdCreation, SetsTheDeviceWishesAndTakesTheSettings) {
@@ -79,12 +82,19 @@ TEST(ConectBdCreation, OlderProfileIsUpgradedAndCurrentOneOnlyGetsTheClock) {
           {"INVITAR", "int=0"},
           {"ANUNCIOS", "int=0"},
           {"TUTO", "int=3"},
-          {"HOY_TIME", deviceClock}}},
-        {"current", true, ProfileStart::Current, {{"HOY_TIME", deviceClock}}},
+          {"HOY_TIME", deviceClock},
+          {"SESION", "int=13"},
+          {"AVISO", "bool=false"},
+          {"ONESIGNAL", "string=sub-1"}}},
+        {"current",
+         true,
+         ProfileStart::Current,
+         {{"HOY_TIME", deviceClock}, {"SESION", "int=13"}, {"AVISO", "bool=false"}, {"ONESIGNAL", "string=sub-1"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing_world::TestWorld tw;
+        tw.push.state = {"sub-1", false};
         testing_profile::writePlayedProfile(tw.store);
         tw.store.setString("HOY_TIME", "3/1/2026 9:00:00 AM");
         if (c.hasVersion) tw.store.setBool("VERSION_2", true);
@@ -127,7 +137,7 @@ TEST(ConectBdCreation, FailingStoreStopsStartUpWithoutWiping) {
     EXPECT_NE(link.startupError().find("start-up stopped"), std::string::npos) << link.startupError();
     EXPECT_TRUE(log.contains(link.startupError()));
     EXPECT_TRUE(tw.platform.quitRequested());
-    EXPECT_FALSE(log.contains(SEAM_SKIPPED)) << "the online services must not start";
+    EXPECT_FALSE(log.contains(NOTICE_SHOWN)) << "the online services must not start";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// The whole lobby scene in a test world, with a returning profile written after the scene (its creation writes
-// the first-run profile), the stage's limit sound present, and helpers to open the start room, drag a finger
+// The whole lobby scene in a test world, with a returning guest's profile (the first-run profile, one session
+// counted, the notice accepted, so the lobby opens without the back-end two seconds after start), the stage's
+// limit sound present, and helpers to open the start room, drag a finger
 // and read which rooms the stage holds.
 #pragma once
 #include <string>
 
+#include "backend/profile_catalogue.h"
 #include "economy/SONIDO.h"
 #include "engine/store.h"
 #include "engine/world.h"
@@ -19,8 +21,12 @@ class LobbyWorld {
 public:
     explicit LobbyWorld(int tuto = 3, int level = 0) {
         tw.sound.files().declarePresent(economy::effectPath(20));
-        scenes::buildLobbyScene(tw.world);
         eng::Store& s = tw.store;
+        backend::CREAR_PREFPLAYER(s, tw.world.random(), {tw.platform.answers.deviceUniqueId, "English"});
+        s.setInt("SESION", 1);
+        s.setInt("USER_CONECTADO", 2);
+        s.setBool("AVISO", true);
+        scenes::buildLobbyScene(tw.world);
         s.setBool("MENU_EFECTOS", true);
         s.setInt("TUTO", tuto);
         s.setInt("LEVEL", level);

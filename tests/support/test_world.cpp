@@ -4,7 +4,11 @@
 
 namespace testing_world {
 
-TestWorld::TestWorld(uint64_t seed, double frameTime) : OfflineServices(seed), driver(world, frameTime) {}
+TestWorld::TestWorld(uint64_t seed, double frameTime) : OfflineServices(seed), driver(world, frameTime) {
+    world.services().social = &social;
+    world.services().push = &push;
+    world.services().ads = &ads;
+}
 
 void TestWorld::frames(int frames, double dt) {
     for (int i = 0; i < frames; ++i) world.step(dt);

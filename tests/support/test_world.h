@@ -1,10 +1,13 @@
-// Test world: a scene with a virtual clock, in-memory store, scripted web, recording sound and platform and a
-// seeded random source, with a driver that steps frames and presses named objects through the real hit test.
+// Test world: a scene with a virtual clock, in-memory store, scripted web, recording sound, platform, social
+// network, push and ad services and a seeded random source, with a driver that steps frames and presses named objects through the real hit test.
 #pragma once
 #include <string_view>
 
+#include "engine/ads.h"
 #include "engine/driver.h"
 #include "engine/offline_services.h"
+#include "engine/push.h"
+#include "engine/social.h"
 #include "engine/sound.h"
 
 namespace testing_world {
@@ -12,6 +15,9 @@ namespace testing_world {
 class TestWorld : public eng::OfflineServices<eng::RecordingSoundPool> {
 public:
     explicit TestWorld(uint64_t seed = 1, double frameTime = 1.0 / 60);
+    eng::RecordingSocialSdk social;
+    eng::RecordingPushService push;
+    eng::RecordingAdService ads;
     eng::Driver driver{world};
 
     eng::Store& prefs() { return store; }
