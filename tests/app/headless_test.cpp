@@ -134,6 +134,8 @@ TEST(Headless, AScriptWalksToAMachineSpinsAndComesBack) {
         ASSERT_TRUE(opened.store) << opened.error;
         eng::Store& s = *opened.store;
         s.setInt("SESION", 3);
+        s.setInt("USER_CONECTADO", 2); // a guest who has accepted the notice
+        s.setBool("AVISO", true);
         s.setInt("TUTO", 3);
         s.setInt("LEVEL", 25); // machine 6 opens at 25
         s.setInt("DENOM", 3);
