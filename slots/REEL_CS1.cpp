@@ -98,7 +98,7 @@ eng::Routine REEL_CS1::RODAR(int SONIDO) {
             bounceOffset_ = CURVE_REBOTE.evaluate(a);
             showCells();
         },
-        [this] { reelStepper.LANDED(); }));
+        [this] { reelStepper.landed(); }));
 }
 
 void REEL_CS1::light(int tile, bool lit) {

@@ -149,11 +149,11 @@ public:
     // `velocidad` units per tick (rounded to hundredths, at least one); `height` the column's start height.
     void setUp(int reel, float velocidad, float height);
     void GIRAR(int target);
-    // STOPPED when the landing height is reached; PARADO follows at the end of the bounce (LANDED).
+    // STOPPED when the landing height is reached; PARADO follows at the end of the bounce (landed).
     ReelTick tick(eng::Random& random, const ReelWeights& weights);
     void V_DETENER() { DETENER = true; }
     void TENSION(int reel) { extend(reel); }
-    void LANDED() { PARADO = true; }
+    void landed() { PARADO = true; }
     // The symbol in the middle row, BLANK for the gap between two tiles.
     int middle() const;
     // Column height in units.

@@ -15,9 +15,9 @@ namespace {
 
 using slots::BLANK;
 using slots::KIND;
-using slots::test::FAKE_SLOT;
+using slots::test::FakeSlot;
 using slots::test::PartsWorld;
-using FOCO = FAKE_SLOT::FOCO;
+using LitFocus = FakeSlot::LitFocus;
 
 // Symbols 0..3 normal, 4 wild, 5 free-spin wild; silhouette 20 + id so it never reads as an id.
 slots::MachineData lightMachine(int reels) {
@@ -31,8 +31,8 @@ slots::MachineData lightMachine(int reels) {
     return slots::test::machine(1, reels, 1, slots::FeatureMode::PLAIN, std::move(symbols));
 }
 
-std::vector<FOCO> focos(const slots::LitCells& lit) {
-    std::vector<FOCO> out;
+std::vector<LitFocus> focos(const slots::LitCells& lit) {
+    std::vector<LitFocus> out;
     for (int k = 0; k < lit.count; ++k) out.push_back({lit.cell[k].reel, lit.cell[k].row, lit.cell[k].silueta});
     return out;
 }
@@ -43,7 +43,7 @@ TEST(LINESPAY_CELLS, ThreeAndFourReelLinesLightTheCellsThatCount) {
         int reels;
         std::array<int, 3> row; // middle row of reels 1 to 3
         int run;
-        std::vector<FOCO> lit;
+        std::vector<LitFocus> lit;
     } cases[] = {
         {3, {1, BLANK, 1}, 1, {{0, 1, 21}, {2, 1, 21}}},         // a blank on reel 2 lights reels 1 and 3
         {3, {1, 2, 1}, 1, {{0, 1, 21}, {2, 1, 21}}},             // only the run's symbol
@@ -68,8 +68,8 @@ TEST(LINESPAY_CELLS, WaysFlagsMarkTheSymbolAndWildsUpToTheReach) {
     EXPECT_EQ(slots::waysCellFlags(m, cells, 2, 3), "1_0_0_0_1_0_0_0_1_0_0_0_0_0_0");
     EXPECT_EQ(slots::waysCellFlags(m, cells, 2, 4), "1_0_0_0_1_0_0_0_1_0_0_1_0_0_0");
     EXPECT_EQ(focos(slots::waysCells("1_0_0_0_1_0_0_0_1_0_0_0_0_0_0")),
-              (std::vector<FOCO>{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}));
-    EXPECT_EQ(focos(slots::waysCells("1_x_1__1")), (std::vector<FOCO>{{0, 0, 0}, {0, 2, 0}, {1, 1, 0}}))
+              (std::vector<LitFocus>{{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}));
+    EXPECT_EQ(focos(slots::waysCells("1_x_1__1")), (std::vector<LitFocus>{{0, 0, 0}, {0, 2, 0}, {1, 1, 0}}))
         << "only \"1\" lights; an empty flag still takes its place";
     EXPECT_EQ(focos(slots::waysCells("")).size(), 0u);
 }
@@ -228,12 +228,12 @@ TEST(CREATE_LINESPAY, ThreeReelShowLightsCellsThroughTheController) {
     credits[1] = 10, runs[1] = 1;
     credits[2] = 2, runs[2] = 2;
     w.lines->MOSTRARLINES(credits, w.reels, runs);
-    EXPECT_EQ(w.slot->focos, (std::vector<FOCO>{{0, 1, 1}, {1, 1, 1}, {2, 1, 1}}));
+    EXPECT_EQ(w.slot->focos, (std::vector<LitFocus>{{0, 1, 1}, {1, 1, 1}, {2, 1, 1}}));
     w.reels[0]->SYMBOL_LUZ[1]->setActive(true); // as the controller's light does
     w.slot->focos.clear();
     w.tw.advance(1.6, 0.01);
     EXPECT_FALSE(w.lightOn(0, 1)) << "line 1 taken down";
-    EXPECT_EQ(w.slot->focos, (std::vector<FOCO>{{0, 0, 2}, {2, 0, 2}})) << "the blank on reel 2 is not lit";
+    EXPECT_EQ(w.slot->focos, (std::vector<LitFocus>{{0, 0, 2}, {2, 0, 2}})) << "the blank on reel 2 is not lit";
     EXPECT_TRUE(w.lines->GO_LINE[0] && !w.lines->GO_LINE[0]->activeSelf()) << "three-reel lines light cells only";
 }
 

@@ -17,18 +17,18 @@ namespace {
 
 using slots::BLANK;
 using slots::ReelKind;
-using CELLS3 = std::array<int, 3>;
+using Cells3 = std::array<int, 3>;
 constexpr ReelKind DRUM = ReelKind::DRUM;
 constexpr ReelKind STRIP = ReelKind::DIGITAL;
 
 // The controller's side, recording each callback with its frame.
-struct FAKE_MECANIC : eng::Component, slots::ReelListener {
-    struct CALL {
+struct FakeMecanic : eng::Component, slots::ReelListener {
+    struct ReelCall {
         char what; // '3' SONAR_SIMBOLOS_3, 'S' SONAR_SIMBOLOS, 'T' TENSIONAR2
         int reel;
         uint64_t frame;
     };
-    std::vector<CALL> calls;
+    std::vector<ReelCall> calls;
     std::function<void(int)> onTension;
     void SONAR_SIMBOLOS_3(int r) override { calls.push_back({'3', r, time().frameCount}); }
     void SONAR_SIMBOLOS(int r) override { calls.push_back({'S', r, time().frameCount}); }
@@ -36,9 +36,9 @@ struct FAKE_MECANIC : eng::Component, slots::ReelListener {
         calls.push_back({'T', r, time().frameCount});
         if (onTension) onTension(r);
     }
-    std::vector<CALL> of(char what, int reel) const {
-        std::vector<CALL> out;
-        for (const CALL& c : calls)
+    std::vector<ReelCall> of(char what, int reel) const {
+        std::vector<ReelCall> out;
+        for (const ReelCall& c : calls)
             if (c.what == what && c.reel == reel) out.push_back(c);
         return out;
     }
@@ -50,7 +50,7 @@ class Machine {
 public:
     Machine(int id, ReelKind kind, int count, double frameTime = 1.0 / 60) : tw(1, frameTime) {
         tw.world.create("TIMESCALE").add<TIMEAPP>();
-        mecanic = &tw.world.create("MAQ").add<FAKE_MECANIC>();
+        mecanic = &tw.world.create("MAQ").add<FakeMecanic>();
         tw.store.setInt("MAQ", id);
         tw.store.setInt("REELS", count);
         tw.frames(1); // the factors of one frame
@@ -70,7 +70,7 @@ public:
         }
     }
 
-    void spin(const std::vector<CELLS3>& cells) {
+    void spin(const std::vector<Cells3>& cells) {
         for (std::size_t r = 0; r < reels.size(); ++r) reels[r]->GIRAR_MULTI(cells[r], 0);
     }
 
@@ -104,25 +104,25 @@ public:
         }
         return rows;
     }
-    static std::vector<std::string> names(const CELLS3& cells) {
+    static std::vector<std::string> names(const Cells3& cells) {
         return {nameOf(cells[0]), nameOf(cells[1]), nameOf(cells[2])};
     }
 
     testing_world::TestWorld tw;
-    FAKE_MECANIC* mecanic = nullptr;
+    FakeMecanic* mecanic = nullptr;
     eng::Object* parent = nullptr;
     std::vector<REEL_CS*> reels;
 };
 
 TEST(REEL_CS, ReelsStopLeftToRightOnTheDrawnCells) {
     eng::log::Capture quiet;
-    const CELLS3 S{BLANK, 3, BLANK}, G{1, BLANK, 2};
+    const Cells3 S{BLANK, 3, BLANK}, G{1, BLANK, 2};
     const struct {
         int machine;
         ReelKind kind;
         double frameTime;
         std::vector<int> counts;
-        std::vector<CELLS3> cells;
+        std::vector<Cells3> cells;
     } cases[] = {
         {1, DRUM, 1.0 / 60, {24, 36, 48}, {S, G, {BLANK, 5, BLANK}}},
         {2, DRUM, 1.0 / 30, {14, 20, 26, 32}, {G, S, G, {BLANK, 0, BLANK}}},
@@ -151,11 +151,11 @@ TEST(REEL_CS, ReelsStopLeftToRightOnTheDrawnCells) {
 
 TEST(REEL_CS, StopSoundsInReelOrderAndAnticipationOncePerNaturalStop) {
     eng::log::Capture quiet;
-    const CELLS3 S{BLANK, 3, BLANK}, G{1, BLANK, 2};
+    const Cells3 S{BLANK, 3, BLANK}, G{1, BLANK, 2};
     const struct {
         const char* what;
         ReelKind kind;
-        std::vector<CELLS3> cells;
+        std::vector<Cells3> cells;
         bool playerStops;
         bool controllerExtends; // the controller runs reel 3 on by 70 at reel 2's anticipation
         int tensionsPerReel;
@@ -266,7 +266,7 @@ TEST(REEL_CS, ZeroFrameTimeDoesNotHaltAStrip) {
     TIMEAPP* factors = m.tw.world.findComponent<TIMEAPP>("TIMESCALE");
     factors->setEnabled(false);
     factors->advance(0);
-    const std::vector<CELLS3> cells{{0, 1, 2}, {3, 4, 5}, {1, 1, 1}};
+    const std::vector<Cells3> cells{{0, 1, 2}, {3, 4, 5}, {1, 1, 1}};
     m.spin(cells);
     m.runToRest();
     for (int r = 0; r < 3; ++r) EXPECT_EQ(Machine::screenRows(*m.reels[r]), Machine::names(cells[r]));

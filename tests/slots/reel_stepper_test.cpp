@@ -19,7 +19,7 @@ using slots::ReelTick;
 
 constexpr ReelKind DRUM = ReelKind::DRUM;
 constexpr ReelKind STRIP = ReelKind::DIGITAL;
-using CELLS3 = std::array<int, 3>;
+using Cells3 = std::array<int, 3>;
 
 slots::ReelWeights evenWeights(int symbols) {
     slots::ReelWeights w;
@@ -28,7 +28,7 @@ slots::ReelWeights evenWeights(int symbols) {
     return w;
 }
 
-struct CALLS : slots::ReelListener {
+struct Calls : slots::ReelListener {
     int sounds3 = 0, sounds = 0, tensions = 0;
     bool tensionAfterSound = true;
     void SONAR_SIMBOLOS_3(int) override { ++sounds3; }
@@ -40,22 +40,22 @@ struct CALLS : slots::ReelListener {
 };
 
 // Something done to the reel right after the first tick on which VUELTAS reaches `at`.
-struct ACTION {
+struct Action {
     int at;
     std::function<void(ReelStepper&)> act;
 };
 
-struct RUN {
+struct SpinRun {
     int stopVueltas = -1;
-    CELLS3 rows{};
-    CALLS calls;
+    Cells3 rows{};
+    Calls calls;
 };
 
 // Ticks a spin to rest, failing the test if it never stops.
-RUN spin(ReelStepper& reel, CELLS3 targets, std::vector<ACTION> actions = {}, bool respin = false, int bound = 0) {
+SpinRun spin(ReelStepper& reel, Cells3 targets, std::vector<Action> actions = {}, bool respin = false, int bound = 0) {
     static eng::Random random(7);
     static const slots::ReelWeights weights = evenWeights(8);
-    RUN run;
+    SpinRun run;
     reel.GIRAR(targets, bound, respin);
     for (int tick = 0; tick < 100000; ++tick) {
         if (reel.tick(random, weights, &run.calls) == ReelTick::STOPPED) {
@@ -87,7 +87,7 @@ TEST(ReelStepper, NaturalStopsByReelIndexAndFrameFactor) {
         ReelKind kind;
         int reel;
         float factor;
-        CELLS3 targets;
+        Cells3 targets;
         int stop;
     } cases[] = {
         {DRUM, 0, 1.0f, {BLANK, 3, BLANK}, 24}, {DRUM, 2, 1.0f, {BLANK, 3, BLANK}, 48},
@@ -99,7 +99,7 @@ TEST(ReelStepper, NaturalStopsByReelIndexAndFrameFactor) {
     };
     for (const auto& c : cases) {
         ReelStepper reel = reelOf(c.kind, c.reel, c.factor);
-        const RUN run = spin(reel, c.targets);
+        const SpinRun run = spin(reel, c.targets);
         const std::string at = "kind " + std::to_string(int(c.kind)) + " reel " + std::to_string(c.reel);
         EXPECT_EQ(run.stopVueltas, c.stop) << at;
         EXPECT_EQ(run.rows, c.targets) << at;
@@ -121,9 +121,9 @@ TEST(ReelStepper, EverySpinOfALongRunShowsItsCells) {
             for (int n = 0; n < 120; ++n) {
                 const int a = draw.range(0, 8), b = draw.range(0, 8), c = draw.range(0, 8);
                 const bool blankMiddle = draw.range(0, 2) == 1;
-                const CELLS3 cells = kind == STRIP ? CELLS3{a, b, c}
-                                     : blankMiddle ? CELLS3{a, BLANK, c}
-                                                   : CELLS3{BLANK, b, BLANK};
+                const Cells3 cells = kind == STRIP ? Cells3{a, b, c}
+                                     : blankMiddle ? Cells3{a, BLANK, c}
+                                                   : Cells3{BLANK, b, BLANK};
                 ASSERT_EQ(spin(reel, cells, {}, n % 7 == 3).rows, cells) << "spin " << n << " reel " << index;
             }
         }
@@ -132,15 +132,15 @@ TEST(ReelStepper, EverySpinOfALongRunShowsItsCells) {
 
 TEST(ReelStepper, StopRequestsAndExtensionsLandOnTheDrawnCells) {
     eng::log::Capture quiet;
-    const CELLS3 middle{BLANK, 3, BLANK}, blankMiddle{2, BLANK, 4}, strip{1, 2, 3};
+    const Cells3 middle{BLANK, 3, BLANK}, blankMiddle{2, BLANK, 4}, strip{1, 2, 3};
     // Reel 0 at the usual frame rate: a drum places at step 20 (a blank middle's top at 22) and stops at 24
     // or 25; a strip places at 12, 13, 14 and stops at 15.
     const struct {
         const char* what;
         ReelKind kind;
         int reel;
-        CELLS3 targets;
-        std::vector<ACTION> actions;
+        Cells3 targets;
+        std::vector<Action> actions;
         int stop;
         int tensions;
     } cases[] = {
@@ -165,7 +165,7 @@ TEST(ReelStepper, StopRequestsAndExtensionsLandOnTheDrawnCells) {
     };
     for (const auto& c : cases) {
         ReelStepper reel = reelOf(c.kind, c.reel);
-        const RUN run = spin(reel, c.targets, c.actions);
+        const SpinRun run = spin(reel, c.targets, c.actions);
         EXPECT_EQ(run.stopVueltas, c.stop) << c.what;
         EXPECT_EQ(run.rows, c.targets) << c.what;
         EXPECT_EQ(run.calls.tensions, c.tensions) << c.what;
@@ -186,7 +186,7 @@ TEST(ReelStepper, CallbacksOnlyAtTheStop) {
     // A blank middle turns one face with PARAR set, calling the stop sound on each of its ticks.
     const struct {
         ReelKind kind;
-        CELLS3 targets;
+        Cells3 targets;
         bool request;
         int minSounds3, maxSounds3, sounds, tensions;
     } cases[] = {
@@ -196,9 +196,9 @@ TEST(ReelStepper, CallbacksOnlyAtTheStop) {
     };
     for (const auto& c : cases) {
         ReelStepper reel = reelOf(c.kind, 1);
-        std::vector<ACTION> actions;
+        std::vector<Action> actions;
         if (c.request) actions.push_back({3, STOP});
-        const RUN run = spin(reel, c.targets, actions);
+        const SpinRun run = spin(reel, c.targets, actions);
         EXPECT_GE(run.calls.sounds3, c.minSounds3);
         EXPECT_LE(run.calls.sounds3, c.maxSounds3);
         EXPECT_EQ(run.calls.sounds, c.sounds);
@@ -220,7 +220,7 @@ TEST(ReelStepper, IdleDisplayPutsThePresetInTheMiddleRow) {
     // At rest a drum shows a symbol in the middle and gaps above and below.
     ReelStepper drum = reelOf(DRUM, 0);
     drum.CARGARPREVIASYMBOL(2, random, weights);
-    EXPECT_EQ(drum.rows(), (CELLS3{BLANK, 2, BLANK}));
+    EXPECT_EQ(drum.rows(), (Cells3{BLANK, 2, BLANK}));
 }
 
 TEST(ReelWeights, FillerDrawsNeverFail) {
@@ -296,7 +296,7 @@ TEST(SpriteStepper, LandsItsTargetInTheMiddleRow) {
             }
             EXPECT_EQ(reel.middle(), c.target) << c.reel << " " << c.target << " spin " << spinNo;
             EXPECT_FALSE(reel.PARADO); // until the bounce ends
-            reel.LANDED();
+            reel.landed();
         }
     }
 }

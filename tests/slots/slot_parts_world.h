@@ -20,15 +20,15 @@
 namespace slots::test {
 
 // The controller's side of the parts, recording what they call.
-struct FAKE_SLOT : eng::Component, LinesHost, BonusHost {
-    struct FOCO {
+struct FakeSlot : eng::Component, LinesHost, BonusHost {
+    struct LitFocus {
         int reel, row, silueta;
-        bool operator==(const FOCO&) const = default;
-        friend void PrintTo(const FOCO& f, std::ostream* os) {
+        bool operator==(const LitFocus&) const = default;
+        friend void PrintTo(const LitFocus& f, std::ostream* os) {
             *os << "(reel " << f.reel << ", row " << f.row << ", silueta " << f.silueta << ")";
         }
     };
-    std::vector<FOCO> focos;
+    std::vector<LitFocus> focos;
     const MachineData* machine = nullptr;
     Cells cells;
     std::vector<float> payouts; // credits of every ANIMARMARCADOR_REAL, when its routine ran
@@ -51,7 +51,7 @@ struct FAKE_SLOT : eng::Component, LinesHost, BonusHost {
 class PartsWorld {
 public:
     explicit PartsWorld(double frameTime = 0.01) : tw(1, frameTime) {
-        slot = &tw.world.create("MAQ").add<FAKE_SLOT>();
+        slot = &tw.world.create("MAQ").add<FakeSlot>();
         tw.world.build([&] {
             scenes::buildMachineTemplates(tw.world);
             scenes::buildLinesObjects(tw.world);
@@ -73,7 +73,7 @@ public:
     bool lineUp(int n) const { return lines->GO_LINE[size_t(n - 1)]->activeSelf(); }
 
     testing_world::TestWorld tw;
-    FAKE_SLOT* slot = nullptr;
+    FakeSlot* slot = nullptr;
     CREATE_LINESPAY* lines = nullptr;
     DATA* data = nullptr;
     ReelList reels;

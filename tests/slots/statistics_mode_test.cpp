@@ -12,11 +12,11 @@ namespace {
 using mecanic::middle;
 
 // What ordinary play writes and the statistics mode must leave alone.
-struct PROFILE {
+struct Profile {
     int64_t balance, exp, cerdito;
     int spins, spinsHere;
     float won, wonHere;
-    bool operator==(const PROFILE&) const = default;
+    bool operator==(const Profile&) const = default;
 };
 // A player with coins to spare, at the highest bet they afford on the machine.
 int sitDown(mecanic::SlotWorld& w, int machine) {
@@ -27,7 +27,7 @@ int sitDown(mecanic::SlotWorld& w, int machine) {
     return w.store().getInt("DENOM");
 }
 
-PROFILE profile(mecanic::SlotWorld& w, int machine) {
+Profile profile(mecanic::SlotWorld& w, int machine) {
     eng::Store& s = w.store();
     const std::string id = std::to_string(machine);
     return {s.getLong("BALANCE"),     s.getLong("EXP"),    s.getLong("CERDITO"),     s.getInt("L_SPIN"),
@@ -40,10 +40,10 @@ TEST(StatisticsMode, IsOffUnlessSwitchedOnAndOrdinaryPlayPays) {
     const int step = sitDown(w, 14);
     EXPECT_FALSE(w.debug().endebug);
     w.script({middle(2, 2, 2)}, middle(-1, -1, -1));
-    const PROFILE before = profile(w, 14);
+    const Profile before = profile(w, 14);
     const int64_t bet = economy::DENOM_int_id(step);
     w.spinAndSettle();
-    const PROFILE after = profile(w, 14);
+    const Profile after = profile(w, 14);
     EXPECT_EQ(after.balance, before.balance - bet + economy::DENOM_LONG_CREDIT(step, 7.5f));
     EXPECT_EQ(after.spins, before.spins + 1);
     EXPECT_FLOAT_EQ(after.won, before.won + 7.5f);
@@ -69,7 +69,7 @@ TEST(StatisticsMode, CreditsNothingWritesNoUploadedStatisticsAndCountsEachWinOnc
         mecanic::SlotWorld w;
         sitDown(w, c.machine);
         w.script({c.cells}, middle(-1, -1, -1));
-        const PROFILE before = profile(w, c.machine);
+        const Profile before = profile(w, c.machine);
         const std::string where = "machine " + std::to_string(c.machine) + " credits " + std::to_string(c.credits);
 
         w.tw.tap("DEBUG_PLAY");
@@ -105,7 +105,7 @@ TEST(StatisticsMode, StopSwitchesItOffAndPlayChargesAgain) {
     w.tw.tap("DEBUG_STOP");
     EXPECT_FALSE(w.debug().endebug);
     EXPECT_EQ(slots::debugPanelText(w.debug()), slots::debugPanelText({}));
-    const PROFILE before = profile(w, 14);
+    const Profile before = profile(w, 14);
     w.spinAndSettle();
     EXPECT_EQ(profile(w, 14).spins, before.spins + 1) << "ordinary play again";
     EXPECT_NE(profile(w, 14).balance, before.balance);
