@@ -124,7 +124,7 @@ void CONECT_BD::applyWeights(std::string_view key, const std::string& text) {
     const int id = machineOf(key, "");
     const auto& machines = slots::builtInMachines();
     if (id < 1 || id > static_cast<int>(machines.size())) return;
-    const slots::MACHINE_DATA& machine = machines[id - 1];
+    const slots::MachineData& machine = machines[id - 1];
     const slots::WeightsParse parsed = slots::parseWeights(text, machine.N_SYMBOL, machine.N_REELS);
     if (!parsed.ok) {
         eng::log::warn("weights text for " + std::string(key) + " refused: " + parsed.error);
