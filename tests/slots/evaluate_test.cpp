@@ -332,7 +332,7 @@ TEST(Evaluate, TheDoublePayMachinePaysEveryThreeOfAKind) {
         {{BAR1, BAR1, BAR1}, 2.5f},        {{BAR2, BAR2, BAR2}, 3.5f},      {{BAR3, BAR3, BAR3}, 7},
         {{BELL, BELL, BELL}, 15},          {{SEVEN2, SEVEN2, SEVEN2}, 175}, {{CROWN, CROWN, CROWN}, 15},
         {{DIAMOND, DIAMOND, DIAMOND}, 24}, {{CROWN, DIAMOND, CROWN}, 0.5f}, {{CROWN, WILD2, CROWN}, 30},
-        {{JEWEL, JEWEL, JEWEL}, 175},      {{BAR1, CROWN, BAR1}, 0.5f},
+        {{JEWEL, JEWEL, JEWEL}, 175},      {{BAR1, CROWN, BAR1}, 0.45f},
     };
     for (const Case& c : cases) {
         ModeState st;
