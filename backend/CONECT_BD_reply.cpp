@@ -125,9 +125,8 @@ void CONECT_BD::applyWeights(std::string_view key, const std::string& text) {
     const auto& machines = slots::builtInMachines();
     if (id < 1 || id > static_cast<int>(machines.size())) return;
     const slots::MachineData& machine = machines[id - 1];
-    const slots::WeightsParse parsed = slots::parseWeights(text, machine.N_SYMBOL, machine.N_REELS);
-    if (!parsed.ok) {
-        eng::log::warn("weights text for " + std::string(key) + " refused: " + parsed.error);
+    if (const std::string why = slots::weightsRefusal(machine, text); !why.empty()) {
+        eng::log::warn("weights text for " + std::string(key) + " refused: " + why);
         return;
     }
     store().setString(key, text);

@@ -66,23 +66,40 @@ WeightsParse parseWeights(std::string_view text, int symbols, int reels) {
     return out;
 }
 
+namespace {
+
+// The record with the parsed weights, checked as the machine files are.
+MachineData weighed(const MachineData& machine, const WeightsParse& parsed, std::string& error) {
+    MachineData out = machine;
+    out.HUECO = parsed.HUECO;
+    for (const WeightEntry& e : parsed.entries)
+        for (size_t k = 0; k < e.weights.size(); ++k) out.SYMBOLOS[e.symbol].FRECUENCIA[k] = e.weights[k];
+    computeRATE_FREE(out);
+    error = checkMachine(out);
+    return out;
+}
+
+} // namespace
+
+std::string weightsRefusal(const MachineData& machine, std::string_view text) {
+    const WeightsParse parsed = parseWeights(text, machine.N_SYMBOL, machine.N_REELS);
+    if (!parsed.ok) return parsed.error;
+    std::string error;
+    weighed(machine, parsed, error);
+    return error;
+}
+
 bool applyWeights(MachineData& machine, std::string_view text) {
     const WeightsParse parsed = parseWeights(text, machine.N_SYMBOL, machine.N_REELS);
-    auto refuse = [&](const std::string& why) {
-        eng::log::warn("weights text for FREQ_" + std::to_string(machine.ID) + " refused: " + why);
+    std::string error = parsed.error;
+    MachineData next = parsed.ok ? weighed(machine, parsed, error) : MachineData{};
+    if (!error.empty()) {
+        eng::log::warn("weights text for FREQ_" + std::to_string(machine.ID) + " refused: " + error);
         return false;
-    };
-    if (!parsed.ok) return refuse(parsed.error);
-    // The new weights must leave a record the start-up check would pass (every reel drawable).
-    MachineData weighed = machine;
-    weighed.HUECO = parsed.HUECO;
-    for (const WeightEntry& e : parsed.entries)
-        for (size_t k = 0; k < e.weights.size(); ++k) weighed.SYMBOLOS[e.symbol].FRECUENCIA[k] = e.weights[k];
-    computeRATE_FREE(weighed);
-    if (const std::string broken = checkMachine(weighed); !broken.empty()) return refuse(broken);
+    }
     eng::log::info("RAKE" + std::string(text));
     eng::log::info("TIENE (" + std::to_string(parsed.entries.size() + 1) + ") SYMBOLOS");
-    machine = std::move(weighed);
+    machine = std::move(next);
     eng::log::info("creando mi hueco" + std::to_string(machine.HUECO));
     return true;
 }

@@ -29,6 +29,10 @@ struct WeightsParse {
 // percentage above 100, a symbol id outside the list and more weights than reels.
 WeightsParse parseWeights(std::string_view text, int symbols, int reels);
 
+// Why `text` may not replace the weights of `machine`: it does not parse, or the record with its weights would
+// fail the start-up check (a reel left with nothing to draw). "" when it applies.
+std::string weightsRefusal(const MachineData& machine, std::string_view text);
+
 // Applies the text stored under `key` to the record: weights, `HUECO` and `RATE_FREE`. A refused text leaves
 // the record as it was and logs `weights text for FREQ_7 refused: ...`. Returns whether it applied.
 bool applyWeights(MachineData& machine, std::string_view text);

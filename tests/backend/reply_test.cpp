@@ -91,7 +91,9 @@ TEST(ReplyDispatcher, RepliesChangeTheirKeysAndNothingElse) {
          R"({"FREQ_3_V":"13"})",
          {{"FREQ_3_V", "int=13"}, {"L_SPIN_3", "int=0"}, {"L_WIN_9", "float=0.000000"}}},
         {"weights replaced only when they fit the machine",
-         R"({"FREQ_4":")" + std::string(GOOD_FREQ_4) + R"(","FREQ_5":"junk","FREQ_16":"1&0-1"})",
+         R"({"FREQ_4":")" + std::string(GOOD_FREQ_4) +
+             R"(","FREQ_5":"junk","FREQ_16":"1&0-1",)"
+             R"("FREQ_6":"51&0-0&1-0&2-0&3-0&4-0&5-0"})",
          {{"FREQ_4", std::string("string=") + GOOD_FREQ_4}}},
         {"gift, jackpot winner, maintenance and account keys",
          R"({"REGALO_TEXTO":"A<br>B<br>","JACKPOT_1_GANADOR_FACEBOOK":"","acceso":false,"DEFINIR_ID_USER":"900"})",
