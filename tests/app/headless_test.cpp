@@ -7,6 +7,7 @@
 #include <string>
 
 #include "economy/datetime.h"
+#include "economy/owed.h"
 #include "engine/sqlite_store.h"
 #include "engine/world.h"
 #include "tests/support/profile_checks.h"
@@ -125,6 +126,36 @@ TEST(Headless, UntrustedProfileIsRefusedAndLeftUntouched) {
 
 // The lobby's road from a returning profile: the lobby opens by itself, a swipe brings the next machines' room,
 // a tap seats the player at machine 6, one spin, the back key stands them up again.
+// What the last run left owed (a close during a win's banner and a level-up's pop-up) is paid by the next start,
+// once.
+TEST(Headless, TheStartPaysWhatTheLastRunOwedOnce) {
+    testing_support::TempDir dir;
+    const std::string data = dir.file("data");
+    ASSERT_EQ(runGame(dir, "--headless --frames 1 --data-dir '" + data + "'"), 0);
+    {
+        auto opened = eng::openSqliteStore(data + "/profile.db");
+        ASSERT_TRUE(opened.store) << opened.error;
+        eng::Store& s = *opened.store;
+        s.setInt("SESION", 3); // what the session routine leaves behind
+        s.setLong("BALANCE", 1000);
+        s.setLong(economy::OWED_WIN_COINS, 3200);
+        s.setLong(economy::OWED_LEVEL_COINS, 3500);
+        s.setLong(economy::OWED_LEVEL_VIP, 10);
+    }
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        ASSERT_EQ(runGame(dir, "--headless --frames 5 --data-dir '" + data + "'"), 0)
+            << testing_support::readFile(dir.file("stderr"));
+        auto opened = eng::openSqliteStore(data + "/profile.db");
+        ASSERT_TRUE(opened.store) << opened.error;
+        EXPECT_EQ(opened.store->getLong("BALANCE"), 1000 + 3200 + 3500);
+        EXPECT_EQ(opened.store->getInt("EXP_VIP"), 10);
+        EXPECT_EQ(opened.store->getLong("MAJOR"), 3200);
+        for (const char* key : {economy::OWED_WIN_COINS, economy::OWED_LEVEL_COINS, economy::OWED_LEVEL_VIP})
+            EXPECT_FALSE(opened.store->hasKey(key)) << key;
+    }
+}
+
 TEST(Headless, AScriptWalksToAMachineSpinsAndComesBack) {
     testing_support::TempDir dir;
     const std::string data = dir.file("data");
