@@ -19,10 +19,13 @@ void put16(std::vector<uint8_t>& out, uint16_t v) { out.insert(out.end(), {uint8
 void put32(std::vector<uint8_t>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
-void put(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void put(std::vector<uint8_t>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(tag[i]));
+}
 
 std::vector<uint8_t> wav(const std::vector<int16_t>& samples) {
     std::vector<uint8_t> out;
+    out.reserve(44 + samples.size() * 2);
     const uint32_t bytes = uint32_t(samples.size() * 2);
     put(out, "RIFF");
     put32(out, 36 + bytes);
