@@ -99,6 +99,15 @@ public:
         for (std::size_t i = 1; i + 1 < s.size(); ++i) out.insert(out.end(), {s[0], s[i], s[i + 1]});
     }
 
+    bool coversHalfTheScreen(const std::vector<ScreenVertex>& tris) const {
+        float x0 = tris[0].x, x1 = x0, y0 = tris[0].y, y1 = y0;
+        for (const ScreenVertex& v : tris) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+        }
+        const float w = std::min(x1, screen_.x) - std::max(x0, 0.0f), h = std::min(y1, screen_.y) - std::max(y0, 0.0f);
+        return w > 0 && h > 0 && w * h > screen_.x * screen_.y / 2;
+    }
+
     bool onScreen(const std::vector<ScreenVertex>& tris) const {
         if (tris.empty()) return false;
         float x0 = tris[0].x, x1 = x0, y0 = tris[0].y, y1 = y0;
@@ -118,25 +127,41 @@ private:
     eng::Vec2 screen_;
 };
 
+eng::Vec3 cross(eng::Vec3 a, eng::Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// A solid's faces darken as they turn away from the eye, so its shape reads without lights.
+void shade(ViewVertex (&tri)[3], bool perspective) {
+    const eng::Vec3 n = normalized(cross(tri[1].p - tri[0].p, tri[2].p - tri[0].p));
+    const eng::Vec3 eye = perspective ? normalized((tri[0].p + tri[1].p + tri[2].p) * (1.0f / 3)) : eng::Vec3{0, 0, 1};
+    const float k = 0.45f + 0.55f * std::fabs(dot(n, eye));
+    for (ViewVertex& v : tri) v.color = {v.color.r * k, v.color.g * k, v.color.b * k, v.color.a};
+}
+
 // A mesh's triangles in one colour, from the object's world matrix.
 std::vector<ScreenVertex> meshTriangles(const eng::Mesh& mesh, const eng::Mat4& world, eng::Color color,
                                         const Projector& projector, bool flipX = false, bool flipY = false,
-                                        eng::Vec2 size = {1, 1}) {
+                                        eng::Vec2 size = {1, 1}, eng::Vec3 offset = {}) {
     std::vector<ScreenVertex> out;
     for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
         ViewVertex tri[3];
         for (int k = 0; k < 3; ++k) {
             const eng::MeshVertex& m = mesh.vertices[std::size_t(mesh.triangles[t + std::size_t(k)])];
-            const eng::Vec3 local{m.position.x * size.x, m.position.y * size.y, m.position.z};
+            const eng::Vec3 local{m.position.x * size.x + offset.x, m.position.y * size.y + offset.y,
+                                  m.position.z + offset.z};
             tri[k] = {projector.toView(world.point(local)), color, flipX ? 1 - m.uv.x : m.uv.x,
                       flipY ? 1 - m.uv.y : m.uv.y};
         }
+        if (mesh.closed) shade(tri, projector.perspective());
         projector.addTriangle(tri, mesh.closed, out);
     }
     return out;
 }
 
 // ---- renderers -------------------------------------------------------------------------------------------
+
+constexpr eng::Color TAP_TARGET_COLOR{1, 1, 1, 0.35f};
 
 struct Context {
     const Projector& projector;
@@ -145,11 +170,13 @@ struct Context {
     uint64_t created;
 };
 
-void addGeometry(Context& c, const eng::Object& o, int order, std::vector<ScreenVertex> tris, std::string picture) {
+// `at` is the local point whose distance sorts the item (the object's origin unless given).
+void addGeometry(Context& c, const eng::Object& o, int order, std::vector<ScreenVertex> tris, std::string picture,
+                 eng::Vec3 at = {}) {
     if (!c.projector.onScreen(tris)) return;
     DrawItem item;
     item.sortingOrder = order;
-    item.depth = c.projector.toView(c.facts.matrix(o).point({})).z;
+    item.depth = c.projector.toView(c.facts.matrix(o).point(at)).z;
     item.created = c.created;
     item.triangles = std::move(tris);
     item.label = labelOf(picture);
@@ -174,6 +201,26 @@ void addMesh(Context& c, const eng::Object& o, const eng::MeshRenderer& m) {
     auto texture = material.textures.find("_MainTex");
     addGeometry(c, o, m.sortingOrder, meshTriangles(*mesh, c.facts.matrix(o), color, c.projector),
                 texture == material.textures.end() ? std::string() : texture->second);
+}
+
+// A tap target with nothing drawn on it shows as a faint quad named after its object, so a player finds it
+// before the art exists. Screen-sized ones (blockers) stay unseen.
+void addTapTarget(Context& c, const eng::Object& o) {
+    eng::Vec2 size;
+    eng::Vec3 offset;
+    if (auto* box = o.get<eng::BoxCollider2D>(); box && box->enabled()) {
+        size = box->size;
+        offset = {box->offset.x, box->offset.y, 0};
+    } else if (auto* cube = o.get<eng::BoxCollider>(); cube && cube->enabled()) {
+        size = {cube->size.x, cube->size.y};
+        offset = cube->center + eng::Vec3{0, 0, -cube->size.z / 2}; // its face towards -z
+    } else {
+        return;
+    }
+    const eng::Mesh& quad = *eng::meshNamed("quad");
+    auto tris = meshTriangles(quad, c.facts.matrix(o), TAP_TARGET_COLOR, c.projector, false, false, size, offset);
+    if (!tris.empty() && c.projector.coversHalfTheScreen(tris)) return;
+    addGeometry(c, o, 0, std::move(tris), o.name(), offset); // its face: over a body of the same size
 }
 
 void addText(Context& c, const eng::Object& o, const eng::TextBox& box) {
@@ -267,10 +314,15 @@ DrawPass buildPass(const eng::World& world, const eng::Camera& camera, Facts& fa
         const eng::Object& o = *owned;
         ++c.created;
         if (!eng::inLayerMask(o.layer, camera.cullingMask) || !o.activeInHierarchy()) continue;
-        if (auto* s = o.get<eng::SpriteRenderer>(); s && s->enabled()) addSprite(c, o, *s);
-        if (auto* m = o.get<eng::MeshRenderer>(); m && m->enabled()) addMesh(c, o, *m);
-        if (auto* t = o.get<eng::TextBox>(); t && t->enabled()) addText(c, o, *t);
+        const std::size_t before = pass.items.size();
+        auto* s = o.get<eng::SpriteRenderer>();
+        auto* m = o.get<eng::MeshRenderer>();
+        auto* t = o.get<eng::TextBox>();
+        if (s && s->enabled()) addSprite(c, o, *s);
+        if (m && m->enabled()) addMesh(c, o, *m);
+        if (t && t->enabled()) addText(c, o, *t);
         if (auto* l = o.get<eng::LineRenderer>(); l && l->enabled()) addLine(c, *l);
+        if (pass.items.size() == before && eng::inLayerMask(o.layer, camera.hitMask())) addTapTarget(c, o);
     }
     if (particles) addSparks(c, *particles, camera.cullingMask);
     std::stable_sort(pass.items.begin(), pass.items.end(), drawsBefore);

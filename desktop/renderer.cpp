@@ -161,13 +161,18 @@ void Renderer::drawLabel(const DrawItem& item) {
         alpha = std::max(alpha, s.color.a);
     }
     const float w = x1 - x0, h = y1 - y0;
-    const int pixels = int(std::min(h * 0.3f, 2.0f * w / float(item.label.size() + 1)));
+    const int pixels = int(std::min(h * 0.3f, 1.5f * w / float(item.label.size() + 1)));
     if (pixels < 7) return;
     const TextImage* image = textImage(item.label, std::min(pixels, 48), false);
     if (!image) return;
-    eng::Color c = LABEL_COLOR;
-    c.a = alpha;
-    putText(*image, (x0 + x1 - float(image->width)) / 2, float(height_) - (y0 + y1) / 2, c);
+    const float x = (x0 + x1 - float(image->width)) / 2, y = float(height_) - (y0 + y1) / 2;
+    if (alpha >= 0.6f) {
+        putText(*image, x, y, {LABEL_COLOR.r, LABEL_COLOR.g, LABEL_COLOR.b, alpha});
+        return;
+    }
+    // On a faint quad (a tap target) light letters with a shadow read over whatever is behind it.
+    putText(*image, x + 1, y + 1, {0, 0, 0, 0.9f});
+    putText(*image, x, y, {1, 1, 1, 1});
 }
 
 // ---- text ------------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // names, and where text and lines land.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "desktop/particles.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/physics.h"
 #include "engine/world.h"
 
 namespace {
@@ -194,4 +196,41 @@ TEST(DrawList, SparksBurstFromNewlyEmittedCountsWithTheirOwnRandom) {
     EXPECT_EQ(desktop::buildDrawList(s.world, &particles)[0].items.size(), 3u);
     particles.update(s.world, desktop::Particles::LIFETIME);
     EXPECT_TRUE(particles.sparks().empty());
+}
+
+TEST(DrawList, TapTargetsWithNothingDrawnShowAsNamedQuads) {
+    Scene s;
+    auto& cam = s.camera({0, 0, -10});
+    cam.eventMask = ~(1 << 4);
+    s.world.create("BARE_2D").add<eng::BoxCollider2D>().size = {2, 1};
+    auto& bare3d = s.world.create("BARE_3D").add<eng::BoxCollider>();
+    bare3d.size = {1, 1, 2};
+    s.sprite("DRAWN", {0, 0, 0}).object().add<eng::BoxCollider2D>();
+    s.world.create("UNTAPPABLE_LAYER").layer = 4;
+    s.world.find("UNTAPPABLE_LAYER")->add<eng::BoxCollider2D>();
+    s.world.create("FULL_SCREEN_BLOCKER").add<eng::BoxCollider2D>().size = {30, 30};
+    auto passes = desktop::buildDrawList(s.world);
+    std::vector<std::string> labels;
+    for (const auto& item : passes[0].items) labels.push_back(item.label);
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (Names{"BARE_2D", "BARE_3D", "DRAWN"}));
+    for (const auto& item : passes[0].items)
+        if (item.label == "BARE_3D") EXPECT_LT(item.depth, 10) << "sorted by its front face, over a body inside it";
+}
+
+TEST(DrawList, ASolidsFacesDarkenAsTheyTurnAway) {
+    Scene s;
+    s.camera({0, 0, -5}, false);
+    auto& cube = s.world.create("CUBE").add<eng::MeshRenderer>();
+    cube.mesh = "cube";
+    cube.object().transform.position = {3, 0, 0}; // seen from the side: front and left faces
+    auto passes = desktop::buildDrawList(s.world);
+    ASSERT_EQ(passes[0].items.size(), 1u);
+    float darkest = 1, brightest = 0;
+    for (const auto& v : passes[0].items[0].triangles) {
+        darkest = std::min(darkest, v.color.r);
+        brightest = std::max(brightest, v.color.r);
+    }
+    EXPECT_EQ(passes[0].items[0].triangles.size(), 12u);
+    EXPECT_LT(darkest, brightest - 0.1f);
 }
