@@ -56,8 +56,9 @@ std::unique_ptr<Window> Window::open(eng::World& world, const WindowOptions& opt
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) return fail("no window");
-    w->vsync_ = options.fixedFrameTime <= 0 && displayOffersVsync();
-    w->sdl_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | (w->vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
+    const bool vsync = options.fixedFrameTime <= 0 && displayOffersVsync();
+    w->sdl_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!w->sdl_ && vsync) w->sdl_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->sdl_) return fail("no renderer");
     w->renderer_ = std::make_unique<Renderer>(w->sdl_, options.pictureRoot);
     SDL_Renderer* r = w->sdl_;
@@ -143,7 +144,8 @@ long Window::run(long maxFrames) {
             lastTicks_ = SDL_GetPerformanceCounter();
             continue;
         }
-        if (fixed || vsync_) continue;
+        // Paced even with vsync asked for: a software present may not wait for it.
+        if (fixed) continue;
         const int fps = std::max(1, world_.time().targetFrameRate);
         const double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
         const double rest = 1.0 / fps - spent;

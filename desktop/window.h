@@ -66,7 +66,6 @@ private:
     std::unique_ptr<InputBridge> input_;
     Sound* sound_ = nullptr;
     Particles particles_{1};
-    bool vsync_ = false;
     bool quit_ = false;
     uint64_t lastTicks_ = 0;
 };
