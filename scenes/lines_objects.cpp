@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "scenes/board_objects.h"
 #include "slots/CREATE_LINESPAY.h"
 #include "slots/DEBUG_SLOT.h"
 #include "slots/bonus_10.h"
@@ -65,6 +66,11 @@ void buildBoardTemplate(eng::World& world) {
         all.setActive(slots::boardOfVariant(board.MAQUINA) ==
                       slots::BoardKind::StreakLadder); // stays in view; the games come up when handed over
         board.GO_TODO = &all;
+        switch (slots::boardOfVariant(board.MAQUINA)) {
+        case slots::BoardKind::DoorLadder: buildLadderBoard(root.world(), all, board); break;
+        case slots::BoardKind::Hydra: buildHydraBoard(root.world(), all, board); break;
+        default: break;
+        }
     });
 }
 

@@ -180,7 +180,7 @@ private:
     void loadReels();
     void press(eng::Vec2 at);
     void release(slots::PRESS kind, eng::Vec2 at);
-    eng::Object* hitAt(eng::Vec2 screen) const;
+    eng::Object* hitAt(eng::Vec2 screen) const override;
     bool betButtonsFree() const;
     void startAutoplay();
     void releaseButtons();

@@ -1,8 +1,9 @@
-// The bonus board's hand-over side and the stand-in game (see bonus_10.h).
+// The bonus board's hand-over side, its taps and the payment protocol (see bonus_10.h).
 #include "slots/bonus_10.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 
 #include "economy/SONIDO.h"
@@ -41,6 +42,16 @@ int boardVariant(BoardKind board) {
     return f ? f->variant : 0;
 }
 
+int hydraHeadOf(std::string_view name) {
+    constexpr std::string_view PREFIX = "HYDRACABEZA_";
+    if (!name.starts_with(PREFIX)) return -1;
+    name.remove_prefix(PREFIX.size());
+    int head = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), head);
+    if (error != std::errc{} || end != name.data() + name.size() || head < 0 || head >= HydraGame::HEADS) return -1;
+    return head;
+}
+
 BoardKind boardOfVariant(int variant) {
     for (const BoardFacts& f : BOARDS)
         if (f.variant == variant) return f.board;
@@ -58,6 +69,35 @@ void bonus_10::start() {
     if (slots::BonusHost* host = MECANIC_SLOT.get()) host->AUTOPLAY_M();
 }
 
+void bonus_10::update() {
+    if (phase == Phase::None || !world().input().pointerDown()) return;
+    slots::BonusHost* host = MECANIC_SLOT.get();
+    if (const eng::Object* hit = host ? host->hitAt(world().input().pointerPosition()) : nullptr) TAP(*hit);
+}
+
+void bonus_10::TAP(const eng::Object& target) {
+    const std::string& name = target.name();
+    if (target.tag == "split" && name.starts_with("HYDRACABEZA_")) {
+        const int head = slots::hydraHeadOf(name);
+        if (head < 0) return eng::log::warn("bonus board " + object().name() + ": no hydra head \"" + name + "\"");
+        return ANIMAR_ESPADA(head);
+    }
+    const int doors = phase == Phase::LadderDoor ? 5 : phase == Phase::HydraDoor ? 3 : 0;
+    for (int d = 1; d <= doors; ++d)
+        if (name == "PUERTA_" + std::to_string(d) && SELECT == 0) {
+            SELECT = d;
+            ESPERAR = true;
+        }
+}
+
+void bonus_10::sonar(int id) {
+    if (SONIDO) SONIDO->SONAR(id);
+}
+
+void bonus_10::music(int id) {
+    if (SONIDO) SONIDO->CHANGE_MUSIC(id);
+}
+
 void bonus_10::bind() {
     if (!MECANIC_SLOT) MECANIC_SLOT.find(world(), "MECANIC_SLOT");
     if (!SONIDO) SONIDO = world().lookup<::SONIDO>("SONIDO", "SONIDO");
@@ -73,13 +113,21 @@ eng::RoutineHandle bonus_10::EMPEZAR_12(int bet) { return begin(12, bet); }
 
 void bonus_10::MOSTRAR15(int streak) { TIRADA = std::clamp(streak, 0, LADDER_RUNGS); }
 
-// A start meant for another variant still runs, so the controller waiting on ENBONUS is released.
+// A start for a variant this board does not play still releases the controller waiting on ENBONUS.
 eng::RoutineHandle bonus_10::begin(int variant, int bet) {
-    if (variant != MAQUINA)
-        eng::log::warn("bonus board " + object().name() + " of variant " + std::to_string(MAQUINA) +
-                       " started as variant " + std::to_string(variant));
     bind();
-    return startRoutine(standIn(bet));
+    if (variant == MAQUINA && variant == 11) return startRoutine(ladderGame(bet));
+    if (variant == MAQUINA && variant == 12) return startRoutine(hydraGameRun(bet));
+    if (variant == MAQUINA && variant == 10) { // the offer game comes next: until then its fixed credits
+        ENBONUS = true;
+        DEMON = bet;
+        payBack(slots::bonusCredits(slots::BoardKind::OfferGame));
+        return {};
+    }
+    eng::log::warn("bonus board " + object().name() + " of variant " + std::to_string(MAQUINA) +
+                   " cannot play variant " + std::to_string(variant) + ": nothing paid");
+    ENBONUS = false;
+    return {};
 }
 
 void bonus_10::payBack(float credits) {
@@ -91,11 +139,4 @@ void bonus_10::payBack(float credits) {
                        " credits");
     }
     ENBONUS = false;
-}
-
-eng::Routine bonus_10::standIn(int bet) {
-    ENBONUS = true;
-    DEMON = bet;
-    payBack(slots::bonusCredits(slots::boardOfVariant(MAQUINA)));
-    co_return;
 }

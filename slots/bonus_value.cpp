@@ -21,8 +21,8 @@ void billSets(int count, double weight, std::map<int, double>& credits) {
             for (int pos = 0; pos < 10; ++pos) {
                 const double p = mass[set * 10 + pos];
                 if (p == 0) continue;
-                const int bill = BILL_ORDER[pos], after = (pos + 1) % 10;
-                const double q = (set >> bill & 1) ? 0.0 : (BILL_INT_RAND[bill] - 1) / 100.0;
+                const int bill = OFFER_BILLS.int_orden[size_t(pos)], after = (pos + 1) % 10;
+                const double q = (set >> bill & 1) ? 0.0 : (OFFER_BILLS.int_rand[size_t(bill)] - 1) / 100.0;
                 next[set * 10 + after] += p * (1 - q);
                 if (q == 0) continue;
                 const int chosen = set | 1 << bill;
@@ -30,7 +30,7 @@ void billSets(int count, double weight, std::map<int, double>& credits) {
                     next[chosen * 10 + after] += p * q;
                 else {
                     int sum = 0;
-                    for (int b = 0; b < 10; ++b) sum += (chosen >> b & 1) * BILL_MULTIPLIER[b];
+                    for (int b = 0; b < 10; ++b) sum += (chosen >> b & 1) * OFFER_BILLS.multiplicador[size_t(b)];
                     credits[sum] += weight * p * q;
                 }
             }

@@ -9,16 +9,12 @@
 #include <array>
 #include <string_view>
 
+#include "slots/bills.h"
 #include "slots/machine_data.h"
 
 namespace slots {
 
-// Offer game: bill multipliers (credits), chance values (chosen when uniform 1..100 is below) and the
-// visiting order; the bill count of a draw is 2, 3 or 4 for a uniform 1..100 up to 35, 82 and 100.
-inline constexpr std::array<int, 10> BILL_MULTIPLIER{200, 2, 5, 3, 10, 3, 2, 5, 10, 25};
-inline constexpr std::array<int, 10> BILL_INT_RAND{15, 30, 55, 30, 60, 60, 60, 40, 30, 20};
-inline constexpr std::array<int, 10> BILL_ORDER{1, 6, 5, 3, 2, 7, 4, 8, 9, 0};
-inline constexpr int OFFER_DRAWS = 4;
+// Offer game: the game's own bill table OFFER_BILLS (bills.h) and its OFFER_DRAWS draws.
 
 // Door ladder: five doors per level, in credits; 0 ends the game; the last level ends the ladder.
 inline constexpr std::array<std::string_view, 7> LADDER_LEVELS{"11223", "12233", "22350", "34600",

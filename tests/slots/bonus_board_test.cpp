@@ -1,9 +1,10 @@
-// The bonus board as the slot controller hands over to it: made with its machine, the variant it plays, the
-// stand-in game that ends at once and pays by the payment protocol, and a board without a controller.
+// The bonus board's games: the rules they deal by (the door ladder's rotations, its best path and end, the
+// hydra's strikes), the names its taps are routed by, and a start for a variant the board does not play.
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "slots/bonus_10.h"
+#include "slots/bonus_games.h"
 #include "tests/slots/slot_parts_world.h"
 
 namespace {
@@ -34,50 +35,87 @@ TEST(bonus_10, EachBonusMachineGetsItsBoardVariant) {
     EXPECT_FALSE(w.load(12).CS_BONUS_10) << "no board without a bonus";
 }
 
-TEST(bonus_10, TheStandInEndsAtOnceAndPaysByTheProtocol) {
-    eng::log::Capture quiet;
+TEST(bonus_10, AStartForAVariantTheBoardDoesNotPlayIsLoggedAndReleasesTheController) {
+    eng::log::Capture cap;
+    PartsWorld w;
+    bonus_10& board = *boardOf(w.load(11));
+    board.EMPEZAR_12(100);
+    EXPECT_TRUE(cap.contains("of variant 11 cannot play variant 12"));
+    EXPECT_FALSE(board.ENBONUS);
+    EXPECT_TRUE(w.slot->payouts.empty());
+}
+
+TEST(DoorLadder, EachLevelIsDealtAsARotationOfItsPattern) {
     const struct {
-        int machine;
-        eng::RoutineHandle (bonus_10::*start)(int);
-        float credits;
+        int level, r;
+        std::array<int, 5> doors;
     } cases[] = {
-        {10, &bonus_10::ANIMAR_BONUS_PASO_1, 17.5f},
-        {11, &bonus_10::EMPEZAR_11, 11},
-        {13, &bonus_10::EMPEZAR_12, 18},
+        {0, 1, {1, 1, 2, 2, 3}}, {0, 3, {2, 2, 3, 1, 1}}, {2, 5, {0, 2, 2, 3, 5}},
+        {3, 2, {4, 6, 0, 0, 3}}, {5, 4, {0, 0, 8, 0, 0}}, {4, 5, {0, 4, 6, 0, 0}},
     };
     for (const auto& c : cases) {
-        PartsWorld w;
-        bonus_10& board = *boardOf(w.load(c.machine));
-        const eng::RoutineHandle game = (board.*c.start)(2500);
-        EXPECT_TRUE(game.done()) << c.machine;
-        EXPECT_FALSE(board.ENBONUS) << "the controller's first check releases it";
-        EXPECT_EQ(board.DEMON, 2500);
-        EXPECT_EQ(w.slot->payouts, std::vector<float>{c.credits}) << c.machine;
-        EXPECT_FLOAT_EQ(w.slot->PUNTOS_TORNEO, slots::SUMARPUNTOSTORNEO(w.slot->DENOM, c.credits));
-        EXPECT_FLOAT_EQ(slots::bonusCredits(slots::builtInMachines()[c.machine - 1].traits.board), c.credits);
+        eng::Random random(1);
+        random.scriptInts({c.r});
+        slots::DoorLadder ladder;
+        ladder.NIVEL = c.level;
+        ladder.deal(random);
+        EXPECT_EQ(ladder.PREMIOS_11, c.doors) << "level " << c.level << " from " << c.r;
+        EXPECT_FALSE(ladder.GAMEOVER);
     }
 }
 
-TEST(bonus_10, AStartForAnotherVariantIsLoggedAndStillReleasesTheController) {
-    eng::log::Capture cap;
-    PartsWorld w;
-    bonus_10& board = *boardOf(w.load(10));
-    board.EMPEZAR_12(100);
-    EXPECT_TRUE(cap.contains("of variant 10 started as variant 12"));
-    EXPECT_FALSE(board.ENBONUS);
-    EXPECT_EQ(w.slot->payouts.size(), 1u);
+TEST(DoorLadder, TheBestPathPays31AndAPrizeOnTheLastLevelEndsIt) {
+    eng::Random random(5);
+    slots::DoorLadder ladder;
+    ladder.deal(random);
+    int opened = 0;
+    while (!ladder.GAMEOVER) {
+        const auto best = std::max_element(ladder.PREMIOS_11.begin(), ladder.PREMIOS_11.end());
+        ASSERT_GT(ladder.open(int(best - ladder.PREMIOS_11.begin()) + 1, random), 0);
+        ++opened;
+    }
+    EXPECT_EQ(ladder.CREDITOS, 31);
+    EXPECT_EQ(opened, 6) << "dealing the level after the last prize ends the ladder: no seventh door";
+    EXPECT_EQ(ladder.PREMIOS_11, (std::array<int, 5>{})) << "the last level holds only ends";
+
+    slots::DoorLadder ended;
+    random.scriptInts({1});
+    ended.NIVEL = 2;
+    ended.deal(random); // "22350"
+    EXPECT_EQ(ended.open(5, random), 0);
+    EXPECT_TRUE(ended.GAMEOVER);
+    EXPECT_EQ(ended.CREDITOS, 0);
 }
 
-TEST(bonus_10, WithoutAControllerTheGameEndsUnpaid) {
-    eng::log::Capture cap;
-    testing_world::TestWorld tw;
-    auto& board = tw.world.create("BOARD").add<bonus_10>();
-    board.MAQUINA = 11;
-    tw.frames(1);
-    board.EMPEZAR_11(100);
-    EXPECT_FALSE(board.ENBONUS);
-    EXPECT_TRUE(cap.contains("no component MECANIC_SLOT on \"MAQ\""));
-    EXPECT_TRUE(cap.contains("bonus board BOARD: no slot controller to pay 11"));
+TEST(HydraGame, StrikesAreBoundedAndAnEmptyHeadCostsOneAndGivesTwo) {
+    eng::Random random(9);
+    slots::HydraGame game;
+    game.start(random);
+    std::array<int, 3> doors = game.PREMIOS_11;
+    std::sort(doors.begin(), doors.end());
+    EXPECT_EQ(doors, (std::array<int, 3>{3, 4, 5}));
+    game.chooseDoor(1);
+    const int strikes = game.PICKER;
+    const int empty = int(std::find(game.bonus_premio.begin(), game.bonus_premio.end(), 0) - game.bonus_premio.begin());
+    EXPECT_FALSE(game.strike(-1));
+    EXPECT_FALSE(game.strike(slots::HydraGame::HEADS));
+    ASSERT_TRUE(game.strike(empty));
+    EXPECT_EQ(game.PICKER, strikes + 1);
+    EXPECT_FALSE(game.strike(empty)) << "a head is struck only once";
+    EXPECT_EQ(game.PICKER, strikes + 1);
+    for (int h = 0; h < slots::HydraGame::HEADS && !game.over(); ++h) game.strike(h);
+    EXPECT_TRUE(game.over());
+    EXPECT_FALSE(game.strike(13)) << "no strike left";
+}
+
+TEST(HydraGame, OnlyHeadNamesInRangeAreHeads) {
+    const struct {
+        const char* name;
+        int head;
+    } cases[] = {{"HYDRACABEZA_0", 0},   {"HYDRACABEZA_13", 13}, {"HYDRACABEZA_14", -1},
+                 {"HYDRACABEZA_-1", -1}, {"HYDRACABEZA_", -1},   {"HYDRACABEZA_3x", -1},
+                 {"HYDRACABEZA_x", -1},  {"PUERTA_1", -1},       {"HYDRACABEZA_99999999999", -1}};
+    for (const auto& c : cases) EXPECT_EQ(slots::hydraHeadOf(c.name), c.head) << c.name;
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// The bonus hand-over through the real slot controller, with the board that ends at once: the machine is
-// blocked while the board is up, the board's win reaches the balance through the controller's payout, and
-// the controller takes the machine back, board hidden and info view closed.
+// A bonus won on a paid spin and played through presses on the board's named objects: the machine is blocked
+// while the board is up, the game's credits reach the balance through the controller's payout, and the
+// machine is given back: it plays on and the player may leave.
 #include <gtest/gtest.h>
 
+#include "economy/numbers.h"
 #include "engine/log.h"
 #include "slots/bonus_10.h"
 #include "tests/slots/mecanic_world.h"
@@ -11,42 +12,88 @@ namespace {
 
 using mecanic::middle;
 
-TEST(BonusHandOver, ABoardThatEndsAtOnceGivesTheMachineBackWithItsWinPaid) {
-    const struct {
-        int machine;
-        float credits; // the stand-in board's win
-    } cases[] = {{10, 17.5f}, {11, 11}, {13, 18}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE("machine " + std::to_string(c.machine));
-        eng::log::Capture quiet;
-        mecanic::SlotWorld w;
+struct BonusRun {
+    mecanic::SlotWorld w;
+    int step = 0;
+    int64_t bet = 0, before = 0;
+    bonus_10* board = nullptr;
+
+    // Sits at `machine` on the highest bet and spins the bonus; returns once the board waits for a door.
+    explicit BonusRun(int machine) {
         w.store().setLong("BALANCE", 1'000'000);
         w.store().setLong("F_EXP", 1'000'000'000); // no level-up reward in the balance
-        w.load(c.machine);
+        w.load(machine);
         MECANIC_SLOT& slot = w.slot();
         slot.CARGAR_NEW_DENOM(slots::BET_MAX);
-        const int step = w.store().getInt("DENOM");
-        const int64_t bet = economy::DENOM_int_id(step);
-        const int64_t before = w.balance();
-        bonus_10& board = *slot.DATOS_MAQ->CS_BONUS_10->get<bonus_10>();
+        step = w.store().getInt("DENOM");
+        bet = economy::DENOM_int_id(step);
+        before = w.balance();
+        board = slot.DATOS_MAQ->CS_BONUS_10->get<bonus_10>();
         w.script({middle(6, 6, 6)}, middle(-1, -1, -1));
-
         w.tw.tap("SLOT_BET_SPIN");
-        ASSERT_TRUE(w.runUntil([&] { return slot.BLOCK_SPIN; }, 10)) << "the bonus was not handed over";
-        EXPECT_TRUE(slot.BLOCK_MAQ) << "no leaving while the board is up";
-        EXPECT_TRUE(board.GO_TODO->activeSelf());
-        w.tw.tap("SLOT_BET_MAS");
-        EXPECT_EQ(w.store().getInt("DENOM"), step) << "no bet change during the bonus";
-
-        ASSERT_TRUE(w.settle());
-        EXPECT_FALSE(board.ENBONUS);
-        EXPECT_EQ(board.DEMON, bet) << "the game was started with the bet in coins";
-        EXPECT_FALSE(board.GO_TODO->activeSelf()) << "hidden again";
-        EXPECT_FALSE(slot.EN_PAYOUT) << "the info view opened for the board is closed";
-        EXPECT_EQ(w.balance(), before - bet + economy::DENOM_LONG_CREDIT(step, c.credits));
-        EXPECT_FLOAT_EQ(slot.PUNTOS_TORNEO, slots::SUMARPUNTOSTORNEO(step, c.credits));
-        EXPECT_FLOAT_EQ(w.store().getFloat("L_WIN"), c.credits);
     }
+    bool waitForDoor() {
+        return w.runUntil([&] { return board->waitsForDoor(); }, 30);
+    }
+    void checkPaidAndFree(int credits) {
+        ASSERT_TRUE(w.settle()) << "the machine was not given back";
+        MECANIC_SLOT& slot = w.slot();
+        EXPECT_FALSE(board->ENBONUS);
+        EXPECT_EQ(board->DEMON, bet) << "the game was started with the bet in coins";
+        EXPECT_FALSE(board->GO_TODO->activeSelf()) << "hidden again";
+        EXPECT_FALSE(slot.EN_PAYOUT) << "the info view opened for the board is closed";
+        EXPECT_EQ(w.balance(), before - bet + economy::DENOM_LONG_CREDIT(step, float(credits)));
+        EXPECT_FLOAT_EQ(slot.PUNTOS_TORNEO, slots::SUMARPUNTOSTORNEO(step, float(credits)));
+        EXPECT_FALSE(slot.BLOCK_MAQ || slot.BLOCK_SPIN || slot.GIRANDO) << "the player may leave";
+        w.script({middle(1, 2, 3)}, middle(-1, -1, -1));
+        w.spinAndSettle();
+        EXPECT_EQ(w.balance(), before - 2 * bet + economy::DENOM_LONG_CREDIT(step, float(credits)));
+    }
+};
+
+TEST(BonusHandOver, TheDoorLadderPlayedToItsBestPays31) {
+    eng::log::Capture quiet;
+    BonusRun run(11);
+    ASSERT_TRUE(run.waitForDoor()) << "the ladder never asked for a door";
+    MECANIC_SLOT& slot = run.w.slot();
+    EXPECT_TRUE(slot.BLOCK_MAQ) << "no leaving while the board is up";
+    run.w.tw.tap("SLOT_BET_MAS");
+    EXPECT_EQ(run.w.store().getInt("DENOM"), run.step) << "no bet change during the bonus";
+    for (int level = 0; level < 6; ++level) {
+        ASSERT_TRUE(run.waitForDoor()) << "level " << level;
+        const auto& doors = run.board->PREMIOS_11;
+        const int best = int(std::max_element(doors.begin(), doors.end()) - doors.begin()) + 1;
+        run.w.tw.tap("PUERTA_" + std::to_string(best));
+        run.w.tw.tap("PUERTA_" + std::to_string(best % 5 + 1)); // during the reveal: dropped
+        EXPECT_EQ(run.board->SELECT, best) << "level " << level;
+    }
+    EXPECT_FALSE(run.waitForDoor()) << "a prize on the last level ends the ladder";
+    EXPECT_EQ(run.board->CREDITOS, 31);
+    EXPECT_EQ(run.board->TX_WINER_11->text, economy::formatN0(31 * run.bet));
+    run.checkPaidAndFree(31);
+}
+
+TEST(BonusHandOver, TheDoorsAndHydraPayTheHeadsStruck) {
+    eng::log::Capture quiet;
+    BonusRun run(13);
+    ASSERT_TRUE(run.waitForDoor());
+    run.w.tw.tap("PUERTA_2");
+    run.w.tw.tap("PUERTA_3"); // another door once one is chosen: ignored
+    EXPECT_EQ(run.board->SELECT, 2);
+    int struck = 0;
+    while (run.w.runUntil([&] { return run.board->waitsForStrike(); }, 10)) {
+        run.w.tw.tap("HYDRACABEZA_" + std::to_string(struck));
+        ++struck;
+        ASSERT_LE(struck, slots::HydraGame::HEADS);
+    }
+    const int credits = run.board->CREDITOS;
+    EXPECT_GE(credits, 7);
+    EXPECT_LE(credits, 42);
+    int64_t sum = 0;
+    for (int h = 0; h < struck; ++h) sum += run.board->bonus_premio[size_t(h)];
+    EXPECT_EQ(credits, sum) << "the credits are the heads struck";
+    EXPECT_EQ(run.board->TX_WINER_11->text, economy::formatN0(credits * run.bet));
+    run.checkPaidAndFree(credits);
 }
 
 } // namespace

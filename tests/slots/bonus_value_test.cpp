@@ -1,54 +1,37 @@
-// The board games' expected pays, checked against plays of their rules with a seeded random source.
+// The board games' expected pays, checked against many seeded plays of the games the boards play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
 #include "engine/random.h"
+#include "slots/bonus_games.h"
 #include "slots/bonus_value.h"
 
 namespace slots {
 namespace {
 
-int uniform(eng::Random& r, int a, int b) { return r.range(a, b + 1); }
-
-// One draw of bills as the board makes it.
-int drawBills(eng::Random& r) {
-    const int b = uniform(r, 1, 100);
-    const int count = b <= 35 ? 2 : b <= 82 ? 3 : 4;
-    std::array<bool, 10> chosen{};
-    int taken = 0, credits = 0;
-    for (int pos = 0; taken < count; pos = (pos + 1) % 10) {
-        const int bill = BILL_ORDER[pos];
-        if (chosen[bill] || uniform(r, 1, 100) >= BILL_INT_RAND[bill]) continue;
-        chosen[bill] = true;
-        taken += 1;
-        credits += BILL_MULTIPLIER[bill];
-    }
-    return credits;
+// The board's own rules played with one way of choosing: doors and heads in board order (every door and head
+// hides a uniformly dealt prize, so the way of choosing does not change the expected pay).
+int ladderGame(eng::Random& r) {
+    DoorLadder game;
+    game.deal(r);
+    while (!game.GAMEOVER) game.open(1, r);
+    return game.CREDITOS;
 }
 
 int hydraGame(eng::Random& r) {
-    std::array<int, 14> heads = HYDRA_HEADS;
-    for (int i = 0; i < 14; ++i) std::swap(heads[i], heads[uniform(r, i, 13)]);
-    int strikes = HYDRA_DOORS[uniform(r, 0, 2)], credits = 0;
-    for (int h = 0; strikes > 0; ++h) { // striking heads in board order is one way of choosing
-        strikes -= 1;
-        if (heads[h] == 0) strikes += 2;
-        credits += heads[h];
-    }
-    return credits;
+    HydraGame game;
+    game.start(r);
+    game.chooseDoor(1);
+    for (int h = 0; !game.over(); ++h) EXPECT_TRUE(game.strike(h));
+    return game.CREDITOS;
 }
 
-int ladderGame(eng::Random& r) {
-    int credits = 0;
-    for (std::string_view level : LADDER_LEVELS) {
-        const int door = uniform(r, 0, 4); // the rotation is drawn; the door chosen does not matter
-        const int prize = level[door] - '0';
-        if (prize == 0) break;
-        credits += prize;
-    }
-    return credits;
+int drawCredits(eng::Random& r) {
+    OfferGame game;
+    game.next(r);
+    return int(game.draw.credits);
 }
 
 TEST(BonusValue, ExactValuesMatchPlaysOfTheRules) {
@@ -57,7 +40,7 @@ TEST(BonusValue, ExactValuesMatchPlaysOfTheRules) {
     double draws = 0, hydra = 0, ladder = 0;
     int hydraMin = 1000, hydraMax = 0;
     for (int i = 0; i < games; ++i) {
-        const int bills = drawBills(r);
+        const int bills = drawCredits(r);
         ASSERT_TRUE(bills >= 4 && bills <= 245);
         draws += bills;
         const int h = hydraGame(r);

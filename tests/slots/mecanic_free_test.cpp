@@ -192,11 +192,10 @@ TEST(MecanicFree, BonusHandsTheMachineToTheBoardAndBack) {
         int effect;
         double effectAfter; // seconds after the board shows
         bool infoOpen;      // the info view is open when the bonus starts
-        int64_t coins;      // the stand-in board's fixed credits at 500 coins a credit
     } cases[] = {
-        {13, mecanic::middle(6, 6, 0), 74, 1.0, false, 9000},
-        {13, mecanic::middle(6, 6, 0), 74, 1.0, true, 9000},
-        {10, mecanic::middle(0, 1, 6), 33, 0.0, false, 8750},
+        {13, mecanic::middle(6, 6, 0), 74, 1.0, false},
+        {13, mecanic::middle(6, 6, 0), 74, 1.0, true},
+        {10, mecanic::middle(0, 1, 6), 33, 0.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("machine " + std::to_string(c.machine) + (c.infoOpen ? ", info open" : ""));
@@ -229,10 +228,13 @@ TEST(MecanicFree, BonusHandsTheMachineToTheBoardAndBack) {
         EXPECT_TRUE(w.slot().BLOCK_MAQ);
         w.tw.tap("SLOT_BET_MAS");
         EXPECT_EQ(w.store().getInt("DENOM"), 2) << "no bet change during the bonus";
+        const bonus_10& board = *w.slot().DATOS_MAQ->CS_BONUS_10->get<bonus_10>();
+        w.playBonus(board);
         EXPECT_TRUE(w.settle());
         EXPECT_FALSE(shown.activeSelf());
         EXPECT_FALSE(w.slot().EN_PAYOUT) << "the view closes with the bonus";
-        EXPECT_EQ(w.balance(), 1'000'000 - 500 + c.coins);
+        EXPECT_EQ(w.balance(),
+                  1'000'000 - 500 + economy::DENOM_LONG_CREDIT(2, c.machine == 10 ? 17.5f : float(board.CREDITOS)));
         EXPECT_EQ(w.store().getInt("L_SPIN"), 1);
         int opened = 0;
         for (const std::string& line : w.log.lines()) opened += line == "[info] EN_PAYOUTFalse";

@@ -24,6 +24,7 @@
 #include "slots/DEBUG_SLOT.h"
 #include "slots/MECANIC_SLOT.h"
 #include "slots/REEL_CS.h"
+#include "slots/bonus_10.h"
 #include "tests/support/test_world.h"
 
 namespace mecanic {
@@ -133,6 +134,20 @@ public:
     void spinAndSettle() {
         tapSpin();
         EXPECT_TRUE(settle()) << "the machine did not come to rest";
+    }
+
+    // Plays a bonus board's game out the way a player does, once the machine is handed over: the first door,
+    // the heads in order.
+    void playBonus(const bonus_10& board, double seconds = 60) {
+        int head = 0;
+        if (!runUntil([this] { return slot().BLOCK_SPIN; }, 10)) return;
+        runUntil(
+            [&] {
+                if (board.waitsForDoor()) tw.tap("PUERTA_1");
+                if (board.waitsForStrike()) tw.tap("HYDRACABEZA_" + std::to_string(head++));
+                return !board.ENBONUS && !slot().BLOCK_SPIN;
+            },
+            seconds);
     }
 
     // Effect ids played through the pool so far, oldest first.

@@ -122,7 +122,9 @@ TEST(OwedWin, EveryRoadToTheBalanceLeavesNothingOwed) {
         w.store().setInt("DENOM", 2);
         w.load(road.machine);
         w.script(road.script, road.rest);
-        w.spinAndSettle();
+        w.tapSpin();
+        if (const eng::Object* board = w.slot().DATOS_MAQ->CS_BONUS_10.get()) w.playBonus(*board->get<bonus_10>());
+        EXPECT_TRUE(w.settle());
         EXPECT_GT(w.balance(), 1'000'000 - 500) << "the road paid a win";
         EXPECT_FALSE(w.store().hasKey(economy::OWED_WIN_COINS)) << w.store().getLong(economy::OWED_WIN_COINS);
         expectRestartBalance(w, w.balance());

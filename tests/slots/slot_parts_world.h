@@ -46,6 +46,7 @@ struct FakeSlot : eng::Component, LinesHost, BonusHost {
     float SUMARPUNTOSTORNEO(float credits) override { return slots::SUMARPUNTOSTORNEO(DENOM, credits); }
     void addTournamentPoints(float points) override { PUNTOS_TORNEO += points; }
     void AUTOPLAY_M() override { ++autoplayOff; }
+    eng::Object* hitAt(eng::Vec2) const override { return nullptr; } // no camera here: taps go through TAP
 };
 
 class PartsWorld {

@@ -1,0 +1,72 @@
+// The bonus board's game objects (see board_objects.h). Tap targets sit on the machine camera's layer.
+#include "scenes/board_objects.h"
+
+#include <string>
+
+#include "engine/display.h"
+#include "engine/world.h"
+#include "lobby/HUB.h"
+#include "scenes/scene_kit.h"
+#include "slots/bonus_10.h"
+
+namespace scenes {
+namespace {
+
+constexpr int TAP_LAYER = lobby::LAYERS::SLOT;
+
+eng::SpriteRenderer& hiddenSprite(eng::World& world, const char* name, eng::Object& parent, int order) {
+    eng::Object& o = hidden(world, name, parent);
+    return sprite(o, order);
+}
+
+// A door: its tap target, its text, and what opens behind it.
+eng::Object& door(eng::World& world, eng::Object& parent, int number, float x, bonus_10& board) {
+    const std::string name = "PUERTA_" + std::to_string(number);
+    eng::Object& d = button(world, name.c_str(), parent, TAP_LAYER, {x, 0, 0}, {1.6f, 2.4f});
+    board.TX_PUERTAS.emplace_back(&textBox(world, "TX_PUERTA", d));
+    return d;
+}
+
+} // namespace
+
+void buildLadderBoard(eng::World& world, eng::Object& all, bonus_10& board) {
+    for (int k = 1; k <= 5; ++k) {
+        eng::Object& d = door(world, all, k, float(k - 3) * 2, board);
+        board.PUERTAS.emplace_back(&hidden(world, "ABIERTA", d));
+        board.PREMIO_11.emplace_back(&hiddenSprite(world, "PREMIO", d, 1));
+        board.GAMEOVER_11.emplace_back(&hiddenSprite(world, "FIN", d, 1));
+    }
+    board.TX_WINER_11 = &child(world, "TX_WINER_11", all, {0, 2, 0}).add<eng::TextBox>();
+    board.PANTALLA_LED = &sprite(child(world, "PANTALLA_LED", all, {0, 3, 0}), 2, {1, 1, 1, 0});
+    board.PANTALLA_LED_R = &sprite(child(world, "PANTALLA_LED_R", all, {5, 3, 0}), 2, {1, 1, 1, 0});
+    board.PANTALLA_LED_L = &sprite(child(world, "PANTALLA_LED_L", all, {-5, 3, 0}), 2, {1, 0, 0, 0});
+    board.curvared = eng::Curve::easeInOut();
+}
+
+void buildHydraBoard(eng::World& world, eng::Object& all, bonus_10& board) {
+    board.billetes_GO.emplace_back(&hidden(world, "INTRO", all));
+    eng::Object& doors = hidden(world, "PUERTAS", all);
+    eng::Object& hydra = hidden(world, "HYDRA", all);
+    board.billetes_GO.emplace_back(&doors);
+    board.billetes_GO.emplace_back(&hydra);
+    for (int k = 1; k <= 3; ++k)
+        board.GAMEOVER_11.emplace_back(&sprite(door(world, doors, k, float(k - 2) * 3, board), 1));
+    for (int h = 0; h < slots::HydraGame::HEADS; ++h) {
+        const std::string name = "HYDRACABEZA_" + std::to_string(h);
+        const eng::Vec3 at{float(h % 7 - 3) * 1.2f, h < 7 ? 0.8f : -0.8f, 0};
+        eng::Object& head = button(world, name.c_str(), hydra, TAP_LAYER, at, {1, 1.4f});
+        head.tag = "split";
+        board.heads.emplace_back(&head);
+    }
+    board.TX_CURRENT = &child(world, "TX_CURRENT", all, {0, 3, 0}).add<eng::TextBox>();
+    board.TX_WINER_11 = &child(world, "TX_WINER_11", all, {-4, 2.4f, 0}).add<eng::TextBox>();
+    board.TX_PICK = &child(world, "TX_PICK", all, {4, 2.4f, 0}).add<eng::TextBox>();
+    board.PANTALLA_LED = &sprite(child(world, "PANTALLA_LED", all, {0, 3, 0}), 2);
+    eng::Object& sword = hidden(world, "ESPADA", all);
+    board.GO_TODO_ESPADA = &sword;
+    board.GO_ESPADA = &hidden(world, "GO_ESPADA", sword);
+    sprite(*board.GO_ESPADA, 3);
+    board.TX_ESPADA = &textBox(world, "TX_ESPADA", sword);
+}
+
+} // namespace scenes

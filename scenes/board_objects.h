@@ -1,0 +1,16 @@
+// What the bonus board template holds for each game: the door ladder's doors, marks, texts and lights, and
+// the doors and hydra's stages, doors, heads and sword. Built under the board's "TODO".
+#pragma once
+
+namespace eng {
+class World;
+class Object;
+} // namespace eng
+struct bonus_10;
+
+namespace scenes {
+
+void buildLadderBoard(eng::World& world, eng::Object& all, bonus_10& board);
+void buildHydraBoard(eng::World& world, eng::Object& all, bonus_10& board);
+
+} // namespace scenes
