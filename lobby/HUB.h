@@ -188,6 +188,11 @@ struct HUB : eng::Component, economy::LobbyHost {
     void IRAFACEBOOK();
     void CLOSEAPP();
 
+    // The games' components, looked up again when their room was rebuilt; nullptr while it is not built.
+    ::KENO_CS* keno();
+    ::BONUS_XL* hourlyWheel();
+    ::RULETA_CS* dailyWheel();
+
     // The mode of the card up, empty when none.
     const std::string& cardMode() const { return cardMode_; }
 
@@ -230,9 +235,6 @@ private:
     void rateOk();
 
     // hooks.cpp
-    ::KENO_CS* keno();
-    ::BONUS_XL* hourlyWheel();
-    ::RULETA_CS* dailyWheel();
     eng::Routine tournamentCard(lobby::TournamentResult result);
 
     // enter.cpp

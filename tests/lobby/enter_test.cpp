@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "lobby/HUB.h"
 #include "slots/MECANIC_SLOT.h"
+#include "slots/draw.h"
 #include "tests/lobby/lobby_world.h"
 
 namespace {
@@ -82,6 +83,38 @@ TEST(Enter, SitSpinAndStandUpMovesTheBalanceByBetAndWinOnly) {
     EXPECT_EQ(s.getLong("BALANCE"), before - bet + (s.getLong("COIN_WON") - wonBefore));
 }
 
+TEST(Enter, AJackpotLinePaysTheJackpotOnceAndShowsItsCard) {
+    LobbyWorld w(3, 0);
+    eng::Store& s = w.tw.store;
+    s.setLong("BALANCE", 10'000'000);
+    s.setInt("DENOM", 12); // the first jackpot tier
+    s.setLong("JACKPOT_1_BASE", 5000);
+    s.setLong("JACKPOT_1_INC", 0);
+    s.setString("JACKPOT_1_TIME", "3/7/2026 4:00:00 PM");
+    w.open();
+    sitDown(w, "01_MAQUINA(Clone)");
+    // Three equal wilds on the line (the vault).
+    slot(w).spinDrawer = [](const slots::MachineData& m, const slots::DrawTables& t, slots::ModeState& st,
+                            eng::Random& r, slots::Cells& cells) {
+        const slots::SpinChoices choices = slots::drawSpin(m, t, st, r, cells);
+        for (int reel = 0; reel < 3; ++reel) cells.reels[std::size_t(reel)] = {-1, 8, -1};
+        return choices;
+    };
+    const int64_t wonBefore = s.getLong("COIN_WON");
+    w.tw.tap("SLOT_BET_SPIN");
+    ASSERT_TRUE(runUntil(
+        w, [&] { return slot(w).GIRANDO; }, 1));
+    ASSERT_TRUE(runUntil(w, [&] {
+        const MECANIC_SLOT& m = slot(w);
+        return !m.GIRANDO && !m.MOSTRANDO_CARTEL && !m.SUBIENDO && !m.BLOCK_MAQ;
+    }));
+    w.tw.advance(3);
+    // Won once, as the jackpot alone (the line pays nothing else); the balance also takes level-up rewards.
+    EXPECT_EQ(s.getLong("COIN_WON") - wonBefore, 5000);
+    EXPECT_EQ(s.getLong("MAJOR"), 5000);
+    EXPECT_EQ(w.hub().cardMode(), "JACKPOT");
+}
+
 TEST(Enter, ASecondTapWhileEnteringMakesNoSecondMachine) {
     LobbyWorld w(3, 0);
     w.open();
@@ -129,6 +162,51 @@ TEST(Enter, TheTourQueuesTheWelcomeCardAtEveryEntry) {
     EXPECT_EQ(w.tw.store.getInt("TUTO"), 3);
     EXPECT_EQ(w.tw.store.getInt("FREEPLAY_SPIN"), 100);
     EXPECT_EQ(w.hub().cardMode(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(EnterPoker, ALockedCabinetTurnsAndRefusesAnOpenOneSeatsThePlayer) {
+    for (int level : {49, 50}) {
+        LobbyWorld w(3, level);
+        w.open();
+        w.stage().FOCUS_ATAJO(true, 6); // the video-poker room
+        w.tw.advance(4);
+        w.tw.tap("MAQUINA_POKERWILD");
+        ASSERT_TRUE(runUntil(w, [&] { return !w.tw.world.find("BLOQUEADOR") || w.hub().MODO_POP != "null"; }));
+        w.tw.advance(1);
+        if (level == 49) {
+            EXPECT_EQ(w.hub().MODO_POP, "MAQBLOCK");
+            EXPECT_NE(w.tw.world.find("POP_TX_MSG")->get<eng::TextBox>()->text.find("UNLOCKS AT LEVEL 50"),
+                      std::string::npos);
+            EXPECT_FALSE(w.hub().MAQ);
+            continue;
+        }
+        ASSERT_TRUE(runUntil(w, [&] { return w.tw.store.getInt("MAQ") == 99 && !w.tw.world.find("BLOQUEADOR"); }));
+        EXPECT_TRUE(w.hub().POKER);
+        EXPECT_FLOAT_EQ(w.hub().GO_3D->transform.position.x, 0) << "the middle cabinet's zoom does not move the rig";
+        w.tw.driver.back();
+        ASSERT_TRUE(runUntil(w, [&] { return w.stage().MOVER(); }));
+        EXPECT_EQ(w.tw.store.getInt("MAQ"), 0);
+        EXPECT_FALSE(w.hub().POKER);
+        EXPECT_EQ(machineObjects(w), 0);
+    }
+}
+
+TEST(EnterPoker, TheRigComesBackToTheMiddleAfterASideCabinet) {
+    LobbyWorld w(3, 100);
+    w.open();
+    w.stage().FOCUS_ATAJO(true, 6);
+    w.tw.advance(4);
+    w.tw.tap("MAQUINA_POKERULTIMATI");
+    ASSERT_TRUE(runUntil(w, [&] { return w.tw.store.getInt("MAQ") == 99 && !w.tw.world.find("BLOQUEADOR"); }));
+    EXPECT_FLOAT_EQ(w.hub().GO_3D->transform.position.x, 2.5f);
+    w.tw.driver.back();
+    ASSERT_TRUE(runUntil(w, [&] { return w.stage().MOVER(); }));
+    EXPECT_FLOAT_EQ(w.hub().GO_3D->transform.position.x, 0);
+    EXPECT_FLOAT_EQ(w.hub().C_3D->fieldOfView, w.hub().MIVIEW_3D);
 }
 
 } // namespace
