@@ -114,7 +114,7 @@ void HUB::backKey() {
     const eng::Store& s = store();
     lobby::BackState state;
     state.tuto = s.getInt("TUTO");
-    state.deviceInactive = false; // the back-end link's inactive-device flag comes with its session routine
+    state.deviceInactive = CONECT_BD && CONECT_BD->B_NOACTIVO;
     if (CARTEL_TEMP) state.card = cardMode_;
     state.pop = MODO_POP;
     const ::BONUS_XL* xl = hourlyWheel();
@@ -261,10 +261,8 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
     case Tap::TorneoNext:
     case Tap::HubPrize: notBuilt(hit.name() + " (TOURNAMENT)"); return;
     case Tap::LoginFacebook:
-        if (CONECT_BD) CONECT_BD->CONECTAR_MODO = 1;
-        return;
     case Tap::LoginInvitado:
-        if (CONECT_BD) CONECT_BD->CONECTAR_MODO = 2;
+        if (CONECT_BD) CONECT_BD->CONECTAR_MODO = tap.tap == Tap::LoginFacebook ? 1 : 2;
         return;
     case Tap::DeviceActivar:
         if (CONECT_BD) CONECT_BD->startRoutine(CONECT_BD->ACTIVAR());
