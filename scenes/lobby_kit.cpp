@@ -21,4 +21,9 @@ eng::Object& fullScreenBlocker(eng::World& world, const char* name, eng::Object*
     return o;
 }
 
+void onInterfaceLayer(eng::Object& root) {
+    root.layer = lobby::LAYERS::UI;
+    for (eng::Object* child : root.children()) onInterfaceLayer(*child);
+}
+
 } // namespace scenes

@@ -19,6 +19,9 @@ eng::Object& uiButton(eng::World& world, const char* name, eng::Object& parent, 
 // A collider over the whole screen at world z `z`, on the interface layer (under `parent`, or at the root).
 eng::Object& fullScreenBlocker(eng::World& world, const char* name, eng::Object* parent, float z);
 
+// Puts `root` and everything below it on the interface layer, so the interface camera draws it.
+void onInterfaceLayer(eng::Object& root);
+
 // The cards with their buttons and texts, the pop-up dialog and the darkening behind both.
 void buildCardObjects(eng::World& world, HUB& hub);
 // "CARTELERIA": the header, the cashier overlay with its panels, the ticket and the avatar picker's template.
