@@ -120,6 +120,10 @@ bool Window::frame(double dt) {
     if (sound_) sound_->poll();
     if (capture) screenshot();
     const eng::Platform* platform = world_.services().platform;
+    if (platform && platform->keepAwake() != screenSaverOff_) {
+        screenSaverOff_ = platform->keepAwake();
+        screenSaverOff_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
     return !(platform && platform->quitRequested());
 }
 

@@ -2,8 +2,8 @@
 // the draw list drawn each frame, input, sound and the frame capture.
 //
 // The loop: events (InputBridge), then, unless paused, one world step and one drawn frame, then the sound
-// pool's poll, then a wait for the rest of the frame. A real time step is clamped to 1/3 s; a fixed frame
-// time (tests, measurements) steps by exactly that and does not wait.
+// pool's poll and the platform's keep-awake wish, then a wait for the rest of the frame. A real time step is
+// clamped to 1/3 s; a fixed frame time (tests, measurements) steps by exactly that and does not wait.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -67,6 +67,7 @@ private:
     Sound* sound_ = nullptr;
     Particles particles_{1};
     bool quit_ = false;
+    bool screenSaverOff_ = false; // the platform's keep-awake wish, as last applied
     uint64_t lastTicks_ = 0;
 };
 
