@@ -2,6 +2,7 @@
 #include "scenes/board_objects.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/display.h"
 #include "engine/world.h"
@@ -28,6 +29,29 @@ eng::Object& door(eng::World& world, eng::Object& parent, int number, float x, b
 }
 
 } // namespace
+
+void buildOfferBoard(eng::World& world, eng::Object& all, bonus_10& board) {
+    for (int k = 0; k < slots::BILLS; ++k) {
+        const std::string name = "BILLETE_" + std::to_string(k);
+        eng::Object& bill = hidden(world, name.c_str(), all);
+        bill.transform.position = {float(k % 5 - 2) * 2, k < 5 ? 0.8f : -0.8f, 0};
+        sprite(bill, 1);
+        board.billetes_GO.emplace_back(&bill);
+    }
+    for (const auto& [name, x] : {std::pair{"TRY_AGAIN", -3.0f}, std::pair{"TAKE_OFFER", 3.0f}}) {
+        eng::Object& button = scenes::button(world, name, all, TAP_LAYER, {x, -2.4f, 0}, {2.4f, 1});
+        hidden(world, "IMAGEN", button).add<eng::SpriteRenderer>();
+        board.botones_GO.emplace_back(&button);
+    }
+    for (int k = 0; k <= 13; ++k) board.S_LED.push_back("led_" + std::to_string(k));
+    board.TX_CURRENT = &child(world, "TX_CURRENT", all, {0, 2.4f, 0}).add<eng::TextBox>();
+    board.TX_LEFT = &child(world, "TX_LEFT", all, {-5, 2.4f, 0}).add<eng::TextBox>();
+    board.TX_FINAL = &child(world, "TX_FINAL", all, {0, 0, -0.1f}).add<eng::TextBox>();
+    board.PANTALLA_LED = &sprite(child(world, "PANTALLA_LED", all, {0, 3.4f, 0}), 2);
+    board.PANTALLA_LED_R = &sprite(child(world, "PANTALLA_LED_R", all, {5, 3.4f, 0}), 2);
+    board.PANTALLA_LED_L = &sprite(child(world, "PANTALLA_LED_L", all, {-5, 3.4f, 0}), 2);
+    board.ANIMA_DOLAR = &hidden(world, "ANIMA_DOLAR", all);
+}
 
 void buildLadderBoard(eng::World& world, eng::Object& all, bonus_10& board) {
     for (int k = 1; k <= 5; ++k) {

@@ -67,10 +67,11 @@ constexpr int LADDER_RUNGS = 5;
 void bonus_10::start() {
     bind();
     if (slots::BonusHost* host = MECANIC_SLOT.get()) host->AUTOPLAY_M();
+    if (MAQUINA == 10) led(12); // the idle picture
 }
 
 void bonus_10::update() {
-    if (phase == Phase::None || !world().input().pointerDown()) return;
+    if ((phase == Phase::None && !ESPERANDO) || !world().input().pointerDown()) return;
     slots::BonusHost* host = MECANIC_SLOT.get();
     if (const eng::Object* hit = host ? host->hitAt(world().input().pointerPosition()) : nullptr) TAP(*hit);
 }
@@ -81,6 +82,12 @@ void bonus_10::TAP(const eng::Object& target) {
         const int head = slots::hydraHeadOf(name);
         if (head < 0) return eng::log::warn("bonus board " + object().name() + ": no hydra head \"" + name + "\"");
         return ANIMAR_ESPADA(head);
+    }
+    if ((name == "TRY_AGAIN" || name == "TAKE_OFFER") && ESPERANDO) {
+        ESPERANDO = false;
+        STOP = true;
+        offerTaken = name == "TAKE_OFFER";
+        return;
     }
     const int doors = phase == Phase::LadderDoor ? 5 : phase == Phase::HydraDoor ? 3 : 0;
     for (int d = 1; d <= doors; ++d)
@@ -118,12 +125,7 @@ eng::RoutineHandle bonus_10::begin(int variant, int bet) {
     bind();
     if (variant == MAQUINA && variant == 11) return startRoutine(ladderGame(bet));
     if (variant == MAQUINA && variant == 12) return startRoutine(hydraGameRun(bet));
-    if (variant == MAQUINA && variant == 10) { // the offer game comes next: until then its fixed credits
-        ENBONUS = true;
-        DEMON = bet;
-        payBack(slots::bonusCredits(slots::BoardKind::OfferGame));
-        return {};
-    }
+    if (variant == MAQUINA && variant == 10) return startRoutine(offerGame(bet));
     eng::log::warn("bonus board " + object().name() + " of variant " + std::to_string(MAQUINA) +
                    " cannot play variant " + std::to_string(variant) + ": nothing paid");
     ENBONUS = false;

@@ -10,10 +10,11 @@
 //
 // The games' rules are the pure state of bonus_games.h; this component animates them and reads the taps,
 // each only in the phase of the game that takes it. Files: bonus_10.cpp (hand-over, taps, payment),
-// bonus_ladder.cpp (the door ladder), bonus_hydra.cpp (the doors and hydra).
+// bonus_offer.cpp (the offer game), bonus_ladder.cpp (the door ladder), bonus_hydra.cpp (the doors and hydra).
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,9 +67,19 @@ struct bonus_10 : eng::Component {
     slots::HostRef<slots::BonusHost> MECANIC_SLOT;                   // found when the board starts (object "MAQ")
     eng::Handle<eng::Object> GO_TODO;                                // everything the board shows
     std::vector<eng::Handle<eng::Object>> billetes_GO;               // 12: intro picture, door stage, hydra stage
+    std::vector<eng::Handle<eng::Object>> botones_GO;                // 10: the offer buttons (their pictures blink)
+    std::vector<std::string> S_LED;                                  // 10: the LED screen's pictures
+    bool STOP = false;                                               // 10: ends the offer's waiting blink
     bool ENBONUS = false;                                            // a game runs; the controller polls it
     int64_t DEMON = 0;                                               // coins per credit: the bet when the game started
     eng::Handle<eng::TextBox> TX_CURRENT;                            // 12: the title faded out at the start
+    eng::Handle<eng::TextBox> TX_LEFT, TX_FINAL;                     // 10: tries left, the amount taken
+    int PASO = 0;                                                    // 10: bills revealed in the draw (raises the tone)
+    bool ESPERANDO = false;                                          // 10: an offer waits for the player
+    int OFERTA = 0;                                                  // 10: the current draw, 0..3
+    int64_t multi_bet = 0;                                           // 10: credits of the current draw
+    int multi_num = 0;                                               // 10: tries left
+    eng::Handle<eng::Object> ANIMA_DOLAR;                            // 10: shown during the intro
     eng::Handle<::SONIDO> SONIDO;                                    // found when the board starts (object "SONIDO")
     int TIRADA = 0;                                                  // rung of the streak ladder (15)
     eng::Handle<eng::SpriteRenderer> PANTALLA_LED;                   // 11: the "choose" sign; 12: blanked
@@ -120,6 +131,8 @@ struct bonus_10 : eng::Component {
 private:
     // Which taps the game takes now: every other tap does nothing.
     enum class Phase { None, LadderDoor, HydraDoor, HydraHeads };
+    slots::OfferGame offer;
+    bool offerTaken = false;
     Phase phase = Phase::None;
     slots::DoorLadder ladder;
     slots::HydraGame hydra;
@@ -129,6 +142,16 @@ private:
     void sonar(int id);
     void music(int id);
     eng::RoutineHandle begin(int variant, int bet);
+    void led(int picture);
+    void sideLights(int picture);
+    void showBills(bool shown);
+    void showButtons(bool shown);
+    eng::Routine ledAlternate(int a, int b, float every, int times);
+    eng::Routine buildUp(float step, float last);
+    eng::Routine offerGame(int bet);
+    eng::Routine ANIMAR_BONUS_PASO_3(int k);
+    eng::Routine ANIMAR_BONUS_PASO_4();
+    eng::Routine ANIMAR_BONUS_PASO_5();
     eng::Routine ladderGame(int bet);
     eng::Routine MOSTRARPUERTA(int door);
     eng::Routine MOSTRARTODOS(int chosen, const std::array<int, 5>& prizes);

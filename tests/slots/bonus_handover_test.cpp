@@ -51,6 +51,40 @@ struct BonusRun {
     }
 };
 
+TEST(BonusHandOver, TheOfferGamePaysTheOfferTakenOrTheFourthDraw) {
+    for (const int tries : {0, 1, 3}) {
+        SCOPED_TRACE(std::to_string(tries) + " tries");
+        eng::log::Capture quiet;
+        BonusRun run(10);
+        bonus_10& board = *run.board;
+        ASSERT_TRUE(run.w.runUntil([&] { return board.ENBONUS; }, 10));
+        run.w.tw.tap("TAKE_OFFER"); // no offer waits yet
+        ASSERT_TRUE(board.ENBONUS);
+        for (int k = 0; k < tries; ++k) {
+            ASSERT_TRUE(run.w.runUntil([&] { return board.ESPERANDO; }, 30)) << "offer " << k;
+            EXPECT_EQ(board.TX_LEFT->text, std::to_string(3 - k));
+            run.w.tw.tap("TRY_AGAIN");
+        }
+        if (tries < 3) {
+            ASSERT_TRUE(run.w.runUntil([&] { return board.ESPERANDO; }, 30));
+            run.w.tw.advance(5); // the offer waits through the blink
+            ASSERT_TRUE(board.ESPERANDO);
+            EXPECT_EQ(board.OFERTA, tries);
+            const int64_t credits = board.multi_bet;
+            run.w.tw.tap("TAKE_OFFER");
+            ASSERT_TRUE(run.w.runUntil([&] { return !board.ENBONUS; }, 30));
+            EXPECT_EQ(board.multi_bet, credits) << "the offer taken is paid";
+        } else {
+            ASSERT_TRUE(run.w.runUntil([&] { return board.OFERTA == 3 && !board.ENBONUS; }, 60))
+                << "the fourth draw is paid without a choice";
+            EXPECT_FALSE(board.ESPERANDO);
+        }
+        EXPECT_GE(board.multi_bet, 4);
+        EXPECT_LE(board.multi_bet, 245);
+        run.checkPaidAndFree(int(board.multi_bet));
+    }
+}
+
 TEST(BonusHandOver, TheDoorLadderPlayedToItsBestPays31) {
     eng::log::Capture quiet;
     BonusRun run(11);

@@ -234,7 +234,8 @@ TEST(MecanicFree, BonusHandsTheMachineToTheBoardAndBack) {
         EXPECT_FALSE(shown.activeSelf());
         EXPECT_FALSE(w.slot().EN_PAYOUT) << "the view closes with the bonus";
         EXPECT_EQ(w.balance(),
-                  1'000'000 - 500 + economy::DENOM_LONG_CREDIT(2, c.machine == 10 ? 17.5f : float(board.CREDITOS)));
+                  1'000'000 - 500 +
+                      economy::DENOM_LONG_CREDIT(2, c.machine == 10 ? float(board.multi_bet) : float(board.CREDITOS)));
         EXPECT_EQ(w.store().getInt("L_SPIN"), 1);
         int opened = 0;
         for (const std::string& line : w.log.lines()) opened += line == "[info] EN_PAYOUTFalse";

@@ -137,7 +137,7 @@ public:
     }
 
     // Plays a bonus board's game out the way a player does, once the machine is handed over: the first door,
-    // the heads in order.
+    // the heads in order, the first offer.
     void playBonus(const bonus_10& board, double seconds = 60) {
         int head = 0;
         if (!runUntil([this] { return slot().BLOCK_SPIN; }, 10)) return;
@@ -145,6 +145,7 @@ public:
             [&] {
                 if (board.waitsForDoor()) tw.tap("PUERTA_1");
                 if (board.waitsForStrike()) tw.tap("HYDRACABEZA_" + std::to_string(head++));
+                if (board.ESPERANDO) tw.tap("TAKE_OFFER");
                 return !board.ENBONUS && !slot().BLOCK_SPIN;
             },
             seconds);
