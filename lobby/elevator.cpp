@@ -194,7 +194,9 @@ eng::Routine Drag::hintRoutine(int MODO, int cono) {
         if (CONO_MAT) CONO_MAT->color = {0, 0, 0, std::clamp(0.9f * a, 0.0f, 1.0f)};
         co_await eng::wait(0.01);
     }
-    release(StageHold::Reveal);
+    // The faded-in hint takes the stage's blocker away, the tour's and its jump's too: the player must be able to
+    // tap the hinted wheel while the tour waits for it (the room's own hold keeps the stage still).
+    for (StageHold h : {StageHold::Reveal, StageHold::Tour, StageHold::Jump}) release(h);
     if (TX_CONO_GO) TX_CONO_GO->transform.position = {HINT_IN_X, 0, -1};
     MOSTRANDO_CONO = false;
 }

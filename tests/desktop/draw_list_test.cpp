@@ -214,8 +214,11 @@ TEST(DrawList, TapTargetsWithNothingDrawnShowAsNamedQuads) {
     for (const auto& item : passes[0].items) labels.push_back(item.label);
     std::sort(labels.begin(), labels.end());
     EXPECT_EQ(labels, (Names{"BARE_2D", "BARE_3D", "DRAWN"}));
-    for (const auto& item : passes[0].items)
-        if (item.label == "BARE_3D") EXPECT_LT(item.depth, 10) << "sorted by its front face, over a body inside it";
+    for (const auto& item : passes[0].items) {
+        if (item.label == "BARE_3D") {
+            EXPECT_LT(item.depth, 10) << "sorted by its front face, over a body inside it";
+        }
+    }
 }
 
 TEST(DrawList, ASolidsFacesDarkenAsTheyTurnAway) {

@@ -160,6 +160,11 @@ TEST(Elevator, TheTourPansThroughTheRoomsToTheDailyWheelAndWaitsForIt) {
     EXPECT_EQ(w.roomIn(180), "");
     EXPECT_TRUE(w.stage().jumping()) << "the tour waits until the daily wheel is played";
     EXPECT_FALSE(w.stage().MOVER());
+    w.tw.advance(1);
+    EXPECT_FALSE(shown(w, "BLOQUEADOR")) << "the wheel's hint takes the blocker away";
+    std::string error;
+    EXPECT_TRUE(w.tw.driver.tap("RULETA_SPIN", &error)) << error;
+    EXPECT_FALSE(w.stage().MOVER()) << "the room still holds the stage";
 }
 
 TEST(Elevator, TheToursLastStepEndsAtTheMachinesWithTheHintUntilAMachineIsEntered) {
