@@ -125,6 +125,22 @@ std::string readScript(const Options& o, eng::ParsedScript& out) {
     return "";
 }
 
+// Headless frames follow one another as fast as they can: while transfers run, each frame's pump waits up to
+// 1 ms for the network, so a back-end's replies arrive within the frames a script gives them.
+class PacedWeb final : public eng::WebClient {
+public:
+    explicit PacedWeb(eng::CurlWeb& web) : web_(web) {}
+    std::shared_ptr<eng::WebRequest> postForm(const std::string& url, const eng::FormFields& fields) override {
+        return web_.postForm(url, fields);
+    }
+    std::shared_ptr<eng::WebRequest> getText(const std::string& url) override { return web_.getText(url); }
+    std::shared_ptr<eng::WebRequest> getBytes(const std::string& url) override { return web_.getBytes(url); }
+    void pump() override { web_.pump(std::chrono::milliseconds(1)); }
+
+private:
+    eng::CurlWeb& web_;
+};
+
 int fail(const std::string& text) {
     eng::log::error(text);
     return 1;
@@ -179,7 +195,8 @@ int main(int argc, char** argv) {
     const eng::Settings settings = eng::loadSettings(config.path);
     eng::DesktopPlatform platform(data.path, config.path, settings.appId);
     eng::SilentSoundPool sound;
-    eng::CurlWeb web({}, data.path); // "file:///" reads stay inside the data folder
+    eng::CurlWeb curl({}, data.path); // "file:///" reads stay inside the data folder
+    PacedWeb web(curl);
     eng::OfflineSocialSdk social;
     eng::OfflinePushService push;
     eng::OfflineAdService ads;
@@ -218,9 +235,14 @@ int main(int argc, char** argv) {
         if (!window) return fail("cannot open the window (" + error + "); --headless runs without one");
     }
 
-    scenes::buildLobbyScene(world);
-    // The profile could not be trusted: the link has logged why; nothing may run on it.
-    if (auto* link = world.findComponent<CONECT_BD>("SERVER"); link && link->startupFailed()) return 1;
+    // The game opens on the start scene, which loads the lobby; the profile starts with the lobby's "SERVER".
+    scenes::registerScenes(world);
+    world.build([&] { scenes::buildStartScene(world); });
+    // A profile that cannot be trusted stops the game (the link has logged why) and asks it to quit.
+    auto stopped = [&] {
+        auto* link = world.findComponent<CONECT_BD>("SERVER");
+        return link && link->startupFailed();
+    };
 
     if (window) return runWindow(*window, opt);
 
@@ -229,11 +251,11 @@ int main(int argc, char** argv) {
         auto r = eng::runScript(driver, script);
         if (!r.ok) return fail("script " + eng::log::quote(opt.script) + ": " + r.error);
     }
-    if (const int64_t n = runFrames(opt); n >= 0)
-        driver.frames(n);
-    else if (opt.script.empty()) {
+    if (const int64_t n = runFrames(opt); n >= 0) {
+        for (int64_t i = 0; i < n && !platform.quitRequested(); ++i) driver.frames(1);
+    } else if (opt.script.empty()) {
         // Headless without a limit: run until the game asks to quit.
         while (!platform.quitRequested()) driver.frames(1);
     }
-    return 0;
+    return stopped() ? 1 : 0;
 }

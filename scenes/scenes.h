@@ -8,6 +8,13 @@ class World;
 
 namespace scenes {
 
+// The scenes the app loads by name: it starts in the start scene, which loads the lobby.
+inline constexpr const char* START_SCENE = "START";
+inline constexpr const char* LOBBY_SCENE = "LOBBY";
+void registerScenes(eng::World& world);
+// The start scene: the sign-picture updates, the loading bar and the cancel button.
+void buildStartScene(eng::World& world);
+
 // The lobby scene: the shared-service objects and everything the lobby holds at start.
 void buildLobbyScene(eng::World& world);
 
