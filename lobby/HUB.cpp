@@ -22,6 +22,7 @@
 #include "lobby/LOBBY_MOVE.h"
 #include "lobby/enter_create_maq.h"
 #include "lobby/header.h"
+#include "lobby/panels.h"
 #include "slots/MECANIC_SLOT.h"
 
 namespace {
@@ -250,8 +251,12 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
     case Tap::Cono:
         if (store().getInt("LEVEL") >= 3 && LOBBY_MOVE) LOBBY_MOVE->QUITAR_CONO(false);
         return;
-    case Tap::Icon:
     case Tap::Setting:
+        sonar(2);
+        lobby::applySetting(store(), hit.name());
+        CARGARMENU();
+        return;
+    case Tap::Icon:
     case Tap::CouponPanel: notBuilt(hit.name() + " (settings, coupons and referral panels)"); return;
     case Tap::FreeCoins:
     case Tap::OutcoinAds:
@@ -314,7 +319,7 @@ void HUB::dispatchCashier(lobby::Tap tap) {
             switchPanel(PANEL_VIP);
         else
             openCashier(PANEL_VIP);
-        notBuilt("CARGARVIP (VIP page)");
+        CARGARVIP();
     };
     switch (tap) {
     case Tap::HubMenu:
@@ -341,7 +346,7 @@ void HUB::dispatchCashier(lobby::Tap tap) {
             switchPanel(PANEL_FREE);
         else
             openCashier(PANEL_FREE);
-        notBuilt("CARGARCERDO (piggy-bank page)");
+        CARGARCERDO();
         sonar(28);
         return;
     case Tap::IraInicial:
@@ -350,13 +355,13 @@ void HUB::dispatchCashier(lobby::Tap tap) {
         return;
     case Tap::IraMenu:
         MOSTRARBACK(true);
-        notBuilt("CARGARMENU (settings marks)");
+        CARGARMENU();
         switchPanel(PANEL_MENU);
         return;
     case Tap::IraVip:
         MOSTRARBACK(true);
         switchPanel(PANEL_VIP);
-        notBuilt("CARGARVIP (VIP page)");
+        CARGARVIP();
         return;
     case Tap::IraVipInfo:
         MOSTRARBACK(true);
@@ -365,7 +370,7 @@ void HUB::dispatchCashier(lobby::Tap tap) {
     case Tap::IraLogros:
         MOSTRARBACK(true);
         switchPanel(PANEL_LOGROS);
-        notBuilt("CARGARSTAST (statistics page)");
+        CARGARSTAST();
         return;
     case Tap::ClaimLogro:
         MOSTRARBACK(true);
@@ -449,7 +454,8 @@ void HUB::UPDATE_HEADER() {
 
 void HUB::REFRESCARMENU() {
     UPDATE_HEADER();
-    notBuilt("CARGARCERDO and CARGARVIP (cashier pages)");
+    CARGARCERDO();
+    CARGARVIP();
 }
 
 bool HUB::BLOQUEADOS(int ID) const { return lobby::machineLocked(ID, store().getInt("LEVEL")); }

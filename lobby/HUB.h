@@ -95,6 +95,12 @@ struct HUB : eng::Component, economy::LobbyHost {
     std::vector<std::string> VIP_NAME;
     std::vector<int> VIP_CREDITOS, VIP_BONUS, VIP_TORNEOS;
 
+    // Cashier pages: VIP, statistics, settings marks (0 music, 2 sound effects) and the piggy bank.
+    eng::Handle<eng::Object> BARRA_VIP;
+    std::array<eng::Handle<eng::TextBox>, 10> TX_VIP_ARR;
+    eng::Handle<eng::TextBox> TX_STATS, TX_CERDITO, TX_CERDITO_OFFERT;
+    std::array<eng::Handle<eng::Object>, 4> CHECK_ON;
+
     // Cards (scene objects by mode, see cards.h) and what they show.
     eng::Handle<eng::Object> CARTEL_TEMP; // the card on screen or sliding
     bool ESTANDO_EN_FULL = false;
@@ -144,6 +150,14 @@ struct HUB : eng::Component, economy::LobbyHost {
     eng::RoutineHandle resetando_pantalla();
     void UPDATE_HEADER() override;
     void REFRESCARMENU() override;
+    void CARGARVIP();
+    void CARGARSTAST();
+    void CARGARMENU();
+    // Shows the piggy-bank amount; returns its growth in percent.
+    float CERDITO();
+    void CARGARCERDO();
+    // Coins a rewarded video pays by level.
+    int64_t RECOMPENSA_NIVEL(int nivel) const;
     // Machine n is locked while n is not 1 and "LEVEL" < 5n - 5.
     bool BLOQUEADOS(int ID) const;
 

@@ -2,6 +2,8 @@
 // guest's login buttons), the cashier overlay "CAJERO" with its header buttons and its eleven panels, the
 // dark background behind it, the ticket "TICKET" that fades the screen to black, and the avatar picker's
 // cell template "PREF_AVATAR" (tagged "split", so its name carries the avatar number).
+#include <string>
+
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
@@ -63,12 +65,32 @@ void buildCashier(eng::World& world, CARTELERIA& header, HUB& hub) {
     for (int i = 0; i < int(std::size(pages)); ++i)
         uiButton(world, pages[i], first, {-9.0f + 2.0f * float(i), 0, -0.1f}, {1.8f, 1});
     hub.TARJETA = &sprite(*first.child("TARJETA_VIP"), 1);
-    panel(world, cashier, "PANEL_MENU", hub.PANEL_MENU);
-    panel(world, cashier, "PANEL_VIP", hub.PANEL_VIP);
-    hub.VIP_MENU = &sprite(child(world, "VIP_MENU", *hub.PANEL_VIP), 1);
+    eng::Object& settings = panel(world, cashier, "PANEL_MENU", hub.PANEL_MENU);
+    const char* settingTaps[] = {"CHECK_MUSIC", "CHECK_VIBRATION", "CHECK_EFF", "CHECK_HIGH", "CHECK_LOW"};
+    for (int i = 0; i < int(std::size(settingTaps)); ++i) {
+        eng::Object& tap = uiButton(world, settingTaps[i], settings, {-6.0f + 3.0f * float(i), 0, -0.1f}, {2, 1});
+        if (i < int(hub.CHECK_ON.size())) {
+            const std::string name = "CHECK_ON_" + std::to_string(i);
+            eng::Object& check = child(world, name.c_str(), tap, {0, 0, -0.05f});
+            sprite(check, 2);
+            hub.CHECK_ON[std::size_t(i)] = &check;
+        }
+    }
+    eng::Object& vip = panel(world, cashier, "PANEL_VIP", hub.PANEL_VIP);
+    hub.VIP_MENU = &sprite(child(world, "VIP_MENU", vip), 1);
+    eng::Object& bar = child(world, "BARRA_VIP", vip, {-4, -3, -0.1f});
+    sprite(bar, 2);
+    hub.BARRA_VIP = &bar;
+    for (std::size_t i = 0; i < hub.TX_VIP_ARR.size(); ++i) {
+        const std::string name = "TX_VIP_ARR_" + std::to_string(i);
+        hub.TX_VIP_ARR[i] = &child(world, name.c_str(), vip, {-8 + 1.6f * float(i), 2, -0.1f}).add<eng::TextBox>();
+    }
     panel(world, cashier, "PANEL_VIPINFO", hub.PANEL_VIPINFO);
-    panel(world, cashier, "PANEL_LOGROS", hub.PANEL_LOGROS);
-    panel(world, cashier, "PANEL_FREE", hub.PANEL_FREE);
+    eng::Object& stats = panel(world, cashier, "PANEL_LOGROS", hub.PANEL_LOGROS);
+    hub.TX_STATS = &child(world, "TX_STATS", stats, {4, 0, -0.1f}).add<eng::TextBox>();
+    eng::Object& piggy = panel(world, cashier, "PANEL_FREE", hub.PANEL_FREE);
+    hub.TX_CERDITO = &child(world, "TX_CERDITO", piggy, {0, 1, -0.1f}).add<eng::TextBox>();
+    hub.TX_CERDITO_OFFERT = &child(world, "TX_CERDITO_OFFERT", piggy, {0, -1, -0.1f}).add<eng::TextBox>();
     panel(world, cashier, "PANEL_COUPON", hub.PANEL_COUPON);
     eng::Object& avatars = panel(world, cashier, "PANEL_AVATAR", hub.PANEL_AVATAR);
     header.PARENT_AVATAR = &child(world, "PARENT_AVATAR", avatars, {-2.5f, 2, -0.1f});
