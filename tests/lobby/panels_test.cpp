@@ -51,8 +51,8 @@ TEST(VipPage, ARestoredLevelOutOfRangeShowsTheTopLevel) {
     w.tw.store.setInt("VIP", 12);
     w.tw.store.setInt("EXP_VIP", 2'000'000);
     w.hub().CARGARVIP();
-    EXPECT_EQ(text(w, "TX_VIP_ARR_8"), "9");
-    EXPECT_EQ(text(w, "TX_VIP_ARR_2"), "2000000");
+    EXPECT_EQ(text(w, "TX_VIP_ARR_8"), "<ICON>9</ICON>");
+    EXPECT_EQ(text(w, "TX_VIP_ARR_2"), "<GENERAL>2000000</GENERAL>");
     EXPECT_FLOAT_EQ(w.hub().BARRA_VIP->transform.scale.x, 1);
 }
 
@@ -71,7 +71,6 @@ TEST(Statistics, TheBoxHoldsEachValueInItsBlock) {
     w.open();
     eng::Store& s = w.tw.store;
     s.setInt("L_SPIN", 12'345);
-    s.setInt("TIMEPLAY", 59);
     s.setInt("SESION", 3);
     s.setLong("COIN_WON", 9'876'543'210);
     s.setLong("MAJOR", 1'000'000);
@@ -79,10 +78,11 @@ TEST(Statistics, TheBoxHoldsEachValueInItsBlock) {
     s.setLong("TOURNAMENT_COIN", 45'000);
     w.tw.tap("HUB_MENU");
     w.tw.advance(1);
+    s.setInt("TIMEPLAY", 59); // after the frames, which count play time
     w.tw.tap("CAJERO_IRA_LOGROS");
-    EXPECT_EQ(text(w, "TX_STATS"),
-              " \n\n12,345\n\n000 00:00:59\n\n3\n\n9,876,543,210\n\n1,000,000\n\n\n\n2\n\n45,000\n\n");
-    EXPECT_EQ(w.hub().TX_STATS->style, "GENERAL3");
+    EXPECT_EQ(
+        text(w, "TX_STATS"),
+        "<GENERAL3> \n\n12,345\n\n000 00:00:59\n\n3\n\n9,876,543,210\n\n1,000,000\n\n\n\n2\n\n45,000\n\n</GENERAL3>");
 }
 
 TEST(Piggy, AmountAndGrowthText) {
@@ -110,8 +110,8 @@ TEST(Piggy, ThePageShowsAmountAndGrowth) {
     w.open();
     w.tw.store.setLong("CERDITO", 15'000);
     w.tw.tap("HUB_CERDO");
-    EXPECT_EQ(text(w, "TX_CERDITO"), "30,000 <ICON>A</ICON>");
-    EXPECT_EQ(text(w, "TX_CERDITO_OFFERT"), "+100.0%");
+    EXPECT_EQ(text(w, "TX_CERDITO"), "<GENERAL>30,000 <ICON>A</ICON></GENERAL>");
+    EXPECT_EQ(text(w, "TX_CERDITO_OFFERT"), "<GENERAL>+100.0%</GENERAL>");
 }
 
 TEST(Settings, EachTapWritesItsKeyAndTheMarksFollow) {
