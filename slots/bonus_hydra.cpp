@@ -102,7 +102,9 @@ eng::Routine bonus_10::strike(int head) {
     CREDITOS = hydra.CREDITOS;
     PICKER = hydra.PICKER - (credits == 0 ? 2 : 0); // the two extra strikes come with the sword
     write(TX_PICK.get(), economy::formatN0(PICKER), "GENERAL");
-    co_await ESPADAZO(credits * DEMON, head < int(heads.size()) ? heads[size_t(head)] : eng::Handle<eng::Object>{});
+    // Named first: GCC 12 destroys a temporary with a destructor twice when it is built inside a co_await.
+    eng::Handle<eng::Object> struck = head < int(heads.size()) ? heads[size_t(head)] : eng::Handle<eng::Object>{};
+    co_await ESPADAZO(credits * DEMON, struck);
     ESPERAR = false;
 }
 
