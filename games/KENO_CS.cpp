@@ -372,12 +372,6 @@ void KENO_CS::onDestroy() {
 
 // ---- calls into the lobby -------------------------------------------------------------------------------
 
-void KENO_CS::skipped(std::string_view call) {
-    if (std::find(skippedLogged_.begin(), skippedLogged_.end(), call) != skippedLogged_.end()) return;
-    skippedLogged_.emplace_back(call);
-    eng::log::info("HUB on \"SCRIPT\" has no " + std::string(call) + " yet: skipped");
-}
-
 void KENO_CS::HUB_BLOCK_KENO() {
     if (HUB_G) HUB_G->BLOCK_KENO();
 }
@@ -390,4 +384,6 @@ void KENO_CS::HUB_MAQUINASNUEVAS() {
     if (HUB_G) HUB_G->MAQUINASNUEVAS();
 }
 
-void KENO_CS::HUB_CARGAR_FULL_SALE() { skipped("CARGAR_FULL(\"SALE\", true)"); }
+void KENO_CS::HUB_CARGAR_FULL_SALE() {
+    if (HUB_G) HUB_G->CARGAR_FULL("SALE", true);
+}

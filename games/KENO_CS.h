@@ -99,12 +99,9 @@ private:
     void HUB_BLOCK_KENO();
     void HUB_DESBLOCK_SALA();
     void HUB_MAQUINASNUEVAS();
-    // The out-of-coins card is not built yet: the call logs once that it was skipped.
     void HUB_CARGAR_FULL_SALE();
-    void skipped(std::string_view call);
 
     std::array<eng::RoutineHandle, games::KENO_BALLS> ballAnimations_;
     eng::RoutineHandle zoom_, blink_;
     bool leaving_ = false;
-    std::vector<std::string> skippedLogged_;
 };

@@ -39,6 +39,17 @@ TEST(KenoInTheLobby, TheTableViewHoldsTheStageUntilTheWayBack) {
     EXPECT_FALSE(w.hub().ENKENO);
     EXPECT_TRUE(w.stage().MOVER());
     EXPECT_FLOAT_EQ(camera.fieldOfView, 30);
+
+    // Ten picks and 100 coins for a bet of 250: the out-of-coins card is asked for, no round is played (the card
+    // itself waits for the rewarded-video service).
+    keno->RANDOM();
+    w.tw.store.setInt("DENOM", 1);
+    w.tw.store.setLong("BALANCE", 100);
+    keno->PLAY("SHORT");
+    w.tw.advance(1);
+    EXPECT_FALSE(keno->ENRONDA);
+    EXPECT_TRUE(log.contains("out-of-coins card")) << "the out-of-coins card";
+    EXPECT_EQ(w.tw.store.getInt("DENOM"), 1);
 }
 
 } // namespace

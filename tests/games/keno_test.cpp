@@ -89,7 +89,6 @@ TEST(KenoTable, AutoplayRunsUntilTheBalanceIsShortOrTheScreenIsTouched) {
     EXPECT_EQ(w.store().getInt("KENO_SPIN"), 2);
     EXPECT_EQ(w.balance(), 50);
     EXPECT_FALSE(w.keno().AUTOPLAY);
-    EXPECT_TRUE(w.log.contains("CARGAR_FULL(\"SALE\", true)")) << "at 100 coins or less the out-of-coins card";
 
     w.store().setLong("BALANCE", 10'000);
     w.keno().PLAY("LONG");
