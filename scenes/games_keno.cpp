@@ -39,6 +39,7 @@ void buildCells(eng::World& w, eng::Object& table, KENO_CS& keno) {
         eng::Object& cell = boardTarget(w, "KENO_CASILLA_" + std::to_string(n), table, {0.1f, 0.08f, 0.02f});
         cell.transform.position = {-0.5f + 0.11f * float(column), 0.35f - 0.09f * float(row), 0};
         eng::MeshRenderer& mesh = cell.add<eng::MeshRenderer>();
+        mesh.mesh = "quad";
         mesh.material() = keno.KENO_OFF;
         keno.MESH_KENO[std::size_t(games::KENO_NUMBERS - n)] = &mesh; // id = 81 - n
         child(w, "NUMERO", cell, {0, 0, 0.011f}).add<eng::TextBox>().text = std::to_string(n);
@@ -60,6 +61,7 @@ void buildBalls(eng::World& w, eng::Object& table, KENO_CS& keno) {
         ball.transform.scale = {0, 0, 0};
         keno.BALL[std::size_t(i)] = &ball;
         eng::MeshRenderer& circle = child(w, "CIRCLE", ball).add<eng::MeshRenderer>();
+        circle.mesh = "quad";
         circle.material() = keno.BALL_BLANCO;
         keno.BALL_CIRCLE[std::size_t(i)] = &circle;
         keno.BALL_NUMBER[std::size_t(i)] = &textBox(w, "NUMBER", ball);

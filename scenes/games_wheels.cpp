@@ -18,10 +18,17 @@ namespace {
 // Faces the lobby camera (local +z) about 22 away; the camera looks in 2.2 above the room's centre.
 constexpr eng::Vec3 WHEEL_AT{0, 2.2f, 0};
 
+// A wheel turns about its local z, tilted -90 about x; its face, a child turned back, looks at the camera.
 eng::Object& wheel(eng::World& w, const char* name, eng::Object& parent, eng::Vec3 at) {
     eng::Object& o = child(w, name, parent, at);
     o.transform.rotation = {-90, 0, 0};
-    o.add<eng::MeshRenderer>().mesh = name;
+    eng::Object& face = child(w, "CARA", o);
+    face.transform.rotation = {90, 0, 0};
+    face.transform.scale = {4, 4, 4};
+    eng::MeshRenderer& mesh = face.add<eng::MeshRenderer>();
+    mesh.mesh = "quad";
+    mesh.material().name = name;
+    mesh.material().textures["_MainTex"] = name;
     return o;
 }
 
