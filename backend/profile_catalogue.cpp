@@ -274,13 +274,27 @@ ProfileStart startProfile(eng::Store& store, eng::Random& random, economy::DateT
                         " time(s) at start: not taken for a fresh install, start-up stops");
         return ProfileStart::Untrusted;
     }
+    // Each in one batch: a stop half-way leaves the old profile, which the next start writes again.
     if (!hasSession) {
-        store.deleteAll();
-        CREAR_PREFPLAYER(store, random, device);
+        const eng::BatchResult written = store.batch([&] {
+            store.deleteAll();
+            CREAR_PREFPLAYER(store, random, device);
+        });
+        if (!written) {
+            eng::log::error("the first-run profile could not be written, start-up stops: " + written.error);
+            return ProfileStart::Untrusted;
+        }
         return ProfileStart::FreshInstall;
     }
-    if (!hasVersion)
-        for (const ProfileKey& row : UPGRADE) writeValue(store, row);
+    if (!hasVersion) {
+        const eng::BatchResult upgraded = store.batch([&] {
+            for (const ProfileKey& row : UPGRADE) writeValue(store, row);
+        });
+        if (!upgraded) {
+            eng::log::error("the profile could not be upgraded, start-up stops: " + upgraded.error);
+            return ProfileStart::Untrusted;
+        }
+    }
     if (!payWhatIsOwed(store)) return ProfileStart::Untrusted;
     return hasVersion ? ProfileStart::Current : ProfileStart::Upgraded;
 }

@@ -4,6 +4,7 @@
 // Sections: statement helpers; reading a row's value; checks at open; the store; the opener.
 #include "engine/sqlite_store.h"
 
+#include "engine/log.h"
 #include "engine/mirror_store.h"
 
 #include <sqlite3.h>
@@ -190,14 +191,15 @@ std::string lockAndCheck(sqlite3* db) {
     return error;
 }
 
-// Turns on WAL with a synced commit per write, and creates the prefs table when `create`.
-// Returns "" or the error.
+// Turns on WAL with NORMAL sync: a commit is in the log the moment it returns, so it survives the game being
+// killed; only a power cut or a system crash can lose the last commits (never the file), and the log is synced
+// at each checkpoint. Creates the prefs table when `create`. Returns "" or the error.
 std::string makeDurable(sqlite3* db, bool create) {
     std::string error;
     std::string mode = queryText(db, "PRAGMA journal_mode = WAL", error);
     if (!error.empty()) return error;
     if (mode != "wal") return "cannot switch to WAL (journal mode stays " + mode + ")";
-    if (!(error = exec(db, "PRAGMA synchronous = FULL")).empty() || !create) return error;
+    if (!(error = exec(db, "PRAGMA synchronous = NORMAL")).empty() || !create) return error;
     return exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
 }
 
@@ -210,6 +212,8 @@ public:
     // Loads every row into the mirror (when the table exists), makes the file durable and prepares the
     // writes. Returns "" or the error.
     std::string start(bool hasPrefs);
+
+    void checkpoint() override;
 
 protected:
     std::string persistSet(std::string_view key, const StoreValue& value) override;
@@ -277,6 +281,12 @@ std::string SqliteStore::run(sqlite3_stmt* statement) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return error;
+}
+
+// Moves the log into the file and syncs both: what was written before is then safe from a power cut too.
+void SqliteStore::checkpoint() {
+    if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
+        log::warn("profile store checkpoint failed: " + lastError(db_.get()));
 }
 
 // Some failures (a full disk) end the transaction by themselves; a failed COMMIT (a busy file) leaves it open.

@@ -1,7 +1,8 @@
 // The profile file: the store kept in an SQLite database, one table
 // prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value), kind one of the store's kind names.
-// Reads are served from the mirror loaded at open; each set is written through (its own transaction,
-// synced, or the batch's one) before the mirror takes it. A file that cannot be trusted is never opened as an empty store:
+// Reads are served from the mirror loaded at open; each set is written through (its own transaction or the
+// batch's one) before the mirror takes it. A returned set survives the game being killed; a power cut can roll
+// back the commits since the last checkpoint, never corrupt the file. A file that cannot be trusted is never opened as an empty store:
 // an empty store reads as a fresh install and would wipe the profile.
 #pragma once
 #include "engine/store.h"

@@ -57,6 +57,10 @@ public:
     // writes so far were taken. An exception from `writes` rolls the batch back and passes on.
     virtual BatchResult batch(const std::function<void()>& writes) = 0;
 
+    // Makes what was written safe from a power cut too (sets are already safe from the game being killed);
+    // called when the game is paused. Nothing to do for a store without a file.
+    virtual void checkpoint() {}
+
     // Writes or reads that failed in the backing file since opening (0 for a healthy store).
     virtual int failures() const = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/push.h"
 #include "engine/social.h"
+#include "engine/store.h"
 #include "engine/web.h"
 
 namespace eng {
@@ -197,7 +198,10 @@ void World::performDestroys() {
         for (const auto& o : objects_)
             if (o->finalized_)
                 for (Object* ch : o->children_)
-                    if (!ch->finalized_) ch->parent_ = nullptr;
+                    if (!ch->finalized_) {
+                        ch->parent_ = nullptr;
+                        ch->refreshChain();
+                    }
         std::erase_if(objects_, [](const auto& o) { return o->finalized_; });
     }
 }
@@ -207,6 +211,8 @@ void World::setPaused(bool paused) {
         Component* c = components_[i];
         if (c->awoken_ && c->isActiveAndEnabled()) c->onApplicationPause(paused);
     }
+    // After the components, which may save on pause.
+    if (paused && services_.store) services_.store->checkpoint();
 }
 
 void World::setTimeScale(float scale) {

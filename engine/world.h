@@ -134,7 +134,7 @@ public:
     // Negative: 0. A non-finite scale is an error: logged, the scale keeps its value.
     void setTimeScale(float scale);
     void setTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
-    // Sends onApplicationPause to every active component.
+    // Sends onApplicationPause to every active component; on pause the store then checkpoints.
     void setPaused(bool paused);
 
     Input& input() { return input_; }

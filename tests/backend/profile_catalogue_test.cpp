@@ -122,6 +122,40 @@ TEST(ProfileStartTest, FailingStoreIsNeverWipedForAFreshInstall) {
     EXPECT_TRUE(log.contains("not taken for a fresh install"));
 }
 
+// A write failing near the end of the first-run profile or of the upgrade leaves the profile as it was.
+TEST(ProfileStartTest, FailedFirstRunOrUpgradeLeavesTheOldProfile) {
+    struct Case {
+        const char* name;
+        bool played;
+        const char* failingKey; // among the last the start writes
+    };
+    const Case cases[] = {{"fresh install", false, "DEVICE_ID"}, {"upgrade", true, "TUTO"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::MemoryStore store;
+        if (c.played) {
+            testing_profile::writePlayedProfile(store);
+            store.deleteKey("VERSION_2");
+        } else {
+            store.setInt("LEFT_OVER", 3); // a wipe that went through would remove it
+        }
+        const auto before = snapshot(store);
+        eng::log::Capture log;
+        store.failWritesOf(c.failingKey);
+        eng::Random random(1);
+
+        EXPECT_EQ(backend::startProfile(store, random, DEVICE_NOW, DEVICE), ProfileStart::Untrusted);
+        auto after = snapshot(store);
+        after.erase("HOY_TIME");
+        after.erase("EVENT_PARAM1_L");
+        auto expected = before;
+        expected.erase("HOY_TIME");
+        expected.erase("EVENT_PARAM1_L");
+        EXPECT_EQ(after, expected);
+        EXPECT_TRUE(log.contains("start-up stops"));
+    }
+}
+
 TEST(StatisticsReset, WritesExactlyThePerMachineCounters) {
     eng::MemoryStore store;
     store.setInt("KENO_SPIN", 4);
