@@ -193,6 +193,7 @@ int main(int argc, char** argv) {
     auto opened = eng::openSqliteStore(data.path + "/" + eng::kProfileFileName);
     if (!opened.store) return fail(opened.error);
     const eng::Settings settings = eng::loadSettings(config.path);
+    eng::log::setDebug(settings.debugLog == "on");
     eng::DesktopPlatform platform(data.path, config.path, settings.appId);
     eng::SilentSoundPool sound;
     eng::CurlWeb curl({}, data.path); // "file:///" reads stay inside the data folder

@@ -213,6 +213,6 @@ float WIN_CS::RESULT_DIF(float a, float b) {
     const float result = b - a;
     std::ostringstream line;
     line << "RESULT_DIF[" << a << ":" << b << "] =" << result;
-    eng::log::info(line.str());
+    eng::log::debug(line.str());
     return result;
 }

@@ -8,6 +8,12 @@
 namespace eng {
 
 namespace log {
+// Diagnostic lines made every spin or frame: kept by a capture, printed and filed only while debug is on.
+void debug(std::string_view line);
+// Whether a debug line would go anywhere; a caller checks it before building one.
+bool debugOn();
+// Debug lines also go to standard error and the file (off by default).
+void setDebug(bool on);
 void info(std::string_view line);
 void warn(std::string_view line);
 void error(std::string_view line);
@@ -16,8 +22,13 @@ void error(std::string_view line);
 // quotes and backslashes escaped (\n, \t, \xNN), so a bad word cannot flood or forge the log.
 std::string quote(std::string_view text, std::size_t keep = 80);
 
+// The size at which the log file is moved to `path` + ".1" (replacing an older one) and started afresh.
+inline constexpr long kMaxFileBytes = 1 << 20;
+
 // Also appends every later line to `path` (created if missing). Returns false if it cannot be opened.
 bool openFile(const std::string& path);
+// Stops writing to the file.
+void closeFile();
 // Lines stop going to standard error (the file, if open, still gets them).
 void setQuiet(bool quiet);
 
@@ -33,7 +44,7 @@ public:
     void clear() { lines_.clear(); }
 
 private:
-    friend void write(std::string_view level, std::string_view line);
+    friend void write(std::string_view level, std::string_view line, bool debug);
     std::vector<std::string> lines_;
     Capture* previous_;
 };

@@ -74,6 +74,8 @@ const char* notEmpty(std::string_view v) { return v.empty() ? "must not be empty
 
 const char* anyText(std::string_view) { return nullptr; }
 
+const char* onOrOff(std::string_view v) { return v == "on" || v == "off" ? nullptr : "must be on or off"; }
+
 // ---- The table --------------------------------------------------------------------------------------------
 
 struct SettingInfo {
@@ -104,6 +106,7 @@ const SettingInfo kSettings[] = {
     {"ad_game_id", &Settings::adGameId, adGameId},
     {"social_app_id", &Settings::socialAppId, anyText},
     {"social_picture_host", &Settings::socialPictureHost, webAddress},
+    {"debug_log", &Settings::debugLog, onOrOff},
 };
 
 const SettingInfo* findSetting(std::string_view key) {

@@ -42,6 +42,9 @@ struct Settings {
     std::string adGameId;
     std::string socialAppId;
     std::string socialPictureHost = "https://graph.social.example";
+
+    // "on": the per-spin and per-frame diagnostic lines also go to the log file and standard error.
+    std::string debugLog = "off";
 };
 
 struct SettingsLoad {

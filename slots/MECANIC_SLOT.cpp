@@ -152,7 +152,7 @@ eng::Routine MECANIC_SLOT::loadingRoutine() {
     if (!DATOS_MAQ) co_return;
     CARGAR_NEW_DENOM(slots::BET_CHECK);
     loadReels();
-    eng::log::info("LINES" + std::to_string(DATOS_MAQ->N_LINES));
+    eng::log::debug("LINES" + std::to_string(DATOS_MAQ->N_LINES));
     LINES = DATOS_MAQ->N_LINES;
     spinRecords = {};
     if (TX_WIN) economy::MI_SetText(*TX_WIN, "SCOREWIN", "0");
@@ -350,7 +350,7 @@ void MECANIC_SLOT::showStreak(int streak) {
 
 void MECANIC_SLOT::MOSTRARPAYLINE(int /*mostrar*/) {
     if (ENMOVE) return;
-    eng::log::info(std::string("EN_PAYOUT") + (EN_PAYOUT ? "True" : "False"));
+    eng::log::debug(std::string("EN_PAYOUT") + (EN_PAYOUT ? "True" : "False"));
     ENMOVE = true;
     EN_PAYOUT = !EN_PAYOUT;
     startRoutine(slideInfo(EN_PAYOUT));

@@ -27,7 +27,7 @@ eng::Routine MECANIC_SLOT::SPIN_FREE(int spins, float credits) {
         co_return;
     }
     const bool mantener = mode == slots::FeatureMode::MANTENER;
-    eng::log::info("SPIN_FREE");
+    eng::log::debug("SPIN_FREE");
     MOSTRANDO_CARTEL = true;
     const int played = ESTADO.JUGADOSFREE, left = ESTADO.GIROSFREE;
     const slots::FreeStep run = slots::freeSpinStep(*DATOS_MAQ, ESTADO, spins, world().random());
@@ -46,7 +46,7 @@ eng::Routine MECANIC_SLOT::SPIN_FREE(int spins, float credits) {
         co_await eng::wait(mode == slots::FeatureMode::INCOGNITA ? 3.5 : 2.5);
     }
     if (run.over) co_await freeRunEnd(mantener);
-    eng::log::info("INICIAR JUEGO FREE" + std::to_string(ESTADO.GIROSFREE));
+    eng::log::debug("INICIAR JUEGO FREE" + std::to_string(ESTADO.GIROSFREE));
     if (!mantener && credits > 5) co_await eng::wait(1);
     if (!mantener && credits > 25) co_await eng::wait(1);
     if (ESTADO.GIROSFREE > 0) {
@@ -54,7 +54,7 @@ eng::Routine MECANIC_SLOT::SPIN_FREE(int spins, float credits) {
         co_await startFreeSpin();
         co_return;
     }
-    eng::log::info("GANADOBONUS_CREDITOS " + slots::creditsText(GANADOBONUS_CREDITOS));
+    eng::log::debug("GANADOBONUS_CREDITOS " + slots::creditsText(GANADOBONUS_CREDITOS));
     const bool banner = slots::winBanner(GANADOBONUS_CREDITOS) != slots::WinBanner::NONE;
     co_await showWinBanner(GANADOBONUS_CREDITOS, GANADOBONUS, false);
     if (!banner) co_await eng::wait(mantener ? 0.5 : 3.0);
@@ -104,7 +104,7 @@ eng::Routine MECANIC_SLOT::freeRunEnd(bool mantener) {
     if (!statistics) payWin(GANADOBONUS);
     SPINLOG_WIN(GANADOBONUS_CREDITOS);
     if (!AUTOPLAY) co_return;
-    eng::log::info("JUEGO");
+    eng::log::debug("JUEGO");
     co_await eng::wait(mantener ? 0.2 : 1.7);
     MODOFREE = false;
     startRoutine(PLAY_METODO());
@@ -164,7 +164,7 @@ eng::Routine MECANIC_SLOT::handOver(BonusPlan plan) {
         co_return;
     }
     BLOCK_SPIN = BLOCK_MAQ = true;
-    if (plan.line) eng::log::info(plan.line);
+    if (plan.line) eng::log::debug(plan.line);
     if (plan.effect >= 0) sonar(plan.effect);
     if (bonus_10* b = board())
         b->MOSTRAR(true);

@@ -31,7 +31,7 @@ void addFloat(eng::Store& s, const std::string& key, float v) { s.setFloat(key, 
 // ---- hand-off -------------------------------------------------------------------------------------------
 
 eng::Routine MECANIC_SLOT::REPARTIR_PREMIOS() {
-    eng::log::info(std::string("\tREPARTIR_PREMIOS   KING:") + (spinRecords.KING ? "True" : "False"));
+    eng::log::debug(std::string("\tREPARTIR_PREMIOS   KING:") + (spinRecords.KING ? "True" : "False"));
     if (spinRecords.KING) {
         MOSTRANDO_CARTEL = true;
         if (CARTEL_INGAME) co_await CARTEL_INGAME->M_5OFKING();
@@ -60,7 +60,7 @@ eng::Routine MECANIC_SLOT::paySpin(float credits) {
 eng::Routine MECANIC_SLOT::ANIMARMARCADOR_REAL(float credits) { return coinPayout(credits, false); }
 
 eng::Routine MECANIC_SLOT::coinPayout(float credits, bool owed) {
-    eng::log::info("ANIMARMARCADOR:" + slots::creditsText(credits));
+    eng::log::debug("ANIMARMARCADOR:" + slots::creditsText(credits));
     const int64_t coins = economy::DENOM_LONG_CREDIT(step(), credits);
     const bool statistics = statisticsMode();
     if (!statistics) {
@@ -89,7 +89,7 @@ eng::Routine MECANIC_SLOT::showWinBanner(float credits, int64_t coins, bool payo
     if (CARTEL_INGAME && mega) co_await CARTEL_INGAME->M_MEGAWIN(coins, true);
     if (CARTEL_INGAME && !mega) co_await CARTEL_INGAME->M_BIGWIN(coins, true);
     ANIMAR_LUZ_BOTONES_WIN();
-    eng::log::info(mega ? "REPARTIR_PREMIOS M_MEGAWIN" : "REPARTIR_PREMIOS M_BIGWIN");
+    eng::log::debug(mega ? "REPARTIR_PREMIOS M_MEGAWIN" : "REPARTIR_PREMIOS M_BIGWIN");
     if (payout && mega && !store().getBool("RATE") && !static_rate) {
         static_rate = true;
         // The machine stays held (MOSTRANDO_CARTEL) until the card is up.
@@ -134,14 +134,14 @@ void MECANIC_SLOT::startCountUp(int64_t coins) {
 
 // About 0.4 s; a new spin clears SUBIENDO and the display jumps to the whole win.
 eng::Routine MECANIC_SLOT::MARCADOR_INC(int64_t coins) {
-    eng::log::info("MARCADOR_INC INICIO");
+    eng::log::debug("MARCADOR_INC INICIO");
     for (int k = 1; SUBIENDO; ++k) {
         const float t = float(k) / COUNT_STEPS;
         if (TX_WIN) economy::MI_SetNumber(*TX_WIN, "SCOREWIN", economy::roundToLong(t * float(coins)));
         co_await eng::wait(0.02);
         if (k >= COUNT_STEPS) SUBIENDO = false;
     }
-    eng::log::info("MARCADOR_INC FIN Dinero:" + std::to_string(coins));
+    eng::log::debug("MARCADOR_INC FIN Dinero:" + std::to_string(coins));
     if (TX_WIN) economy::MI_SetNumber(*TX_WIN, "SCOREWIN", coins);
 }
 
@@ -160,15 +160,15 @@ void MECANIC_SLOT::SPINLOG_WIN(float credits) {
 // ---- win show -------------------------------------------------------------------------------------------
 
 eng::Routine MECANIC_SLOT::MOSTRARLINEASPREMIADAS() {
-    eng::log::info("MOSTRARLINEASPREMIADAS");
+    eng::log::debug("MOSTRARLINEASPREMIADAS");
     if (CREATE_LINESPAY && DATOS_MAQ && DATOS_MAQ->isWays()) {
         slots::SymbolCells flags{};
         for (int s = 0; s < DATOS_MAQ->N_SYMBOL && s < slots::MAX_SYMBOLS; ++s) {
             if (spinRecords.SYMBOL_PREMIADA[std::size_t(s)] != 1) continue;
             const int reach = spinRecords.LINES_CONTINUA[std::size_t(s)];
             flags[std::size_t(s)] = slots::waysCellFlags(*DATOS_MAQ, spinCells, s, reach);
-            eng::log::info(DATOS_MAQ->SYMBOLOS[std::size_t(s)].NOMBRE + " APARECE EN" + flags[std::size_t(s)] +
-                           " durante " + std::to_string(reach) + " reel");
+            eng::log::debug(DATOS_MAQ->SYMBOLOS[std::size_t(s)].NOMBRE + " APARECE EN" + flags[std::size_t(s)] +
+                            " durante " + std::to_string(reach) + " reel");
         }
         CREATE_LINESPAY->MOSTRARLINES243(spinRecords.SYMBOL_PREMIADA, REELS, flags);
     } else if (CREATE_LINESPAY && DATOS_MAQ) {
@@ -211,6 +211,6 @@ eng::Routine MECANIC_SLOT::INTERMITENTE(eng::Handle<eng::SpriteRenderer> light) 
 ::HUB* MECANIC_SLOT::hub(std::string_view call) {
     ::HUB* lobby = world().findComponent<::HUB>("SCRIPT");
     if (!lobby && hubMissingLogged_.insert(std::string(call)).second)
-        eng::log::info("no component HUB on \"SCRIPT\": " + std::string(call) + " skipped");
+        eng::log::debug("no component HUB on \"SCRIPT\": " + std::string(call) + " skipped");
     return lobby;
 }

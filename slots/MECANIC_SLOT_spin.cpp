@@ -178,7 +178,7 @@ eng::Routine MECANIC_SLOT::spin() {
         DEBUG_SLOT->countPlay(spinRecords.RECUENTO_COIN > 0 || spinRecords.RECUENTO_FREE > 0 || spinRecords.bonusStart);
     for (int line = 0; line < (LINES == slots::WAYS_243 ? 1 : LINES); ++line) co_await eng::nextFrame();
     co_await REPARTIR_PREMIOS();
-    eng::log::info("REPARTIR_PREMIOS 2");
+    eng::log::debug("REPARTIR_PREMIOS 2");
     if (AUTOPLAY && ESTADO.GIROSFREE == -1) {
         co_await eng::wait(0.5);
         GIRANDO = false; // the block on leaving stays between autoplay spins
@@ -187,7 +187,7 @@ eng::Routine MECANIC_SLOT::spin() {
     }
     if (ESTADO.GIROSFREE < 1 && !BLOCK_SPIN) { // a bonus game keeps the machine blocked until it ends
         BLOCK_MAQ = false;
-        eng::log::info("REPARTIR_PREMIOS BLOCK_MAQ");
+        eng::log::debug("REPARTIR_PREMIOS BLOCK_MAQ");
     }
     GIRANDO = false;
 }
@@ -357,7 +357,7 @@ void MECANIC_SLOT::endAnticipation() {
 void MECANIC_SLOT::TENSIONAR2(int REEL) {
     if (REEL == 0) {
         ENTENSION += anticipationSymbols(0);
-        eng::log::info("en tension");
+        eng::log::debug("en tension");
         return;
     }
     if (REEL == 2) return endAnticipation();

@@ -318,7 +318,7 @@ eng::Routine REEL_CS::REBOTE() {
 }
 
 eng::Routine REEL_CS::REBOTE_DIGITAL() {
-    eng::log::info("rebote digital");
+    eng::log::debug("rebote digital");
     const double height = columnHeight();
     const float toBase = float(std::nearbyint(height) - height);
     return slots::curveSteps(

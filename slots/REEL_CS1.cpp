@@ -59,7 +59,7 @@ void REEL_CS1::GIRAR(int ID_SYMBOL, int SONIDO) {
     stopRoutine(spin_);
     stopRoutine(bounce_);
     if (reelStepper.ACABOSE != -1) {
-        eng::log::info("APAGAR " + std::to_string(reelStepper.ACABOSE - 1));
+        eng::log::debug("APAGAR " + std::to_string(reelStepper.ACABOSE - 1));
         light(reelStepper.ACABOSE - 1, false);
         reelStepper.ACABOSE = -1;
     }
@@ -79,7 +79,7 @@ void REEL_CS1::TENSION(int reel) {
 
 void REEL_CS1::ENCENDER() {
     const int tile = reelStepper.ACABOSE - 1;
-    eng::log::info("ENCENDER " + std::to_string(tile));
+    eng::log::debug("ENCENDER " + std::to_string(tile));
     if (tile >= 0) light(tile, true);
 }
 
@@ -89,8 +89,8 @@ eng::Routine REEL_CS1::RODAR(int SONIDO) {
         co_await eng::wait(LAPSUS);
     }
     showCells();
-    if (SONIDO != -1) eng::log::info("SONAR EL SONIDO " + std::to_string(SONIDO));
-    eng::log::info("REBOTE");
+    if (SONIDO != -1) eng::log::debug("SONAR EL SONIDO " + std::to_string(SONIDO));
+    eng::log::debug("REBOTE");
     // No frame-time scaling here; PARADO comes at the end of the bounce.
     bounce_ = startRoutine(slots::curveSteps(
         0.05f, 0.001, [] { return 1.0f; },

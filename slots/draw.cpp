@@ -182,7 +182,7 @@ int Drawer::steer(int middle) {
         middle = IMPONER_SYMBOLO(3);
     }
     if (m == INCO_TOP && middle == INCO_RETRIGGER) {
-        eng::log::info("desquitando");
+        eng::log::debug("desquitando");
         middle = 0;
     }
     return middle;

@@ -171,12 +171,12 @@ int ReelStepper::placeDrum(int step) {
         return targetCells[1];
     }
     if (bottomPending) {
-        eng::log::info("cargar linea 3");
+        eng::log::debug("cargar linea 3");
         STOP_EN = step + 4;
         bottomPending = false;
         return targetCells[2];
     }
-    eng::log::info("cargar linea 2");
+    eng::log::debug("cargar linea 2");
     STOP_EN = step + 3;
     topPending = false;
     return targetCells[0];
@@ -201,7 +201,7 @@ ReelTick ReelStepper::tickStrip(eng::Random& random, const ReelWeights& weights,
     }
     if (!PARAR) return ReelTick::TURNING;
     if (listener) listener->SONAR_SIMBOLOS(REEL_ID);
-    if (targetCells[1] != BLANK) eng::log::info("TENSIONAR 1 DIGITAL?");
+    if (targetCells[1] != BLANK) eng::log::debug("TENSIONAR 1 DIGITAL?");
     PARADO = true;
     return ReelTick::STOPPED;
 }
@@ -299,7 +299,7 @@ void SpriteStepper::recycle(int old, eng::Random& random, const ReelWeights& wei
         if (targetCell != BLANK) {
             STOP_EN = old + 3;
             tiles.symbol[tile] = targetCell;
-            eng::log::info("[" + std::to_string(REEL_ID) + "] POSICION ULTIMA" + std::to_string(POSICION));
+            eng::log::debug("[" + std::to_string(REEL_ID) + "] POSICION ULTIMA" + std::to_string(POSICION));
             ACABOSE = POSICION;
             return;
         }

@@ -42,7 +42,7 @@ RunSeen playRun(SlotWorld& w) {
                    !w.cartel().MOSTRANDO;
         },
         300));
-    for (const std::string& line : w.log.lines()) seen.freeSpins += line == "[info] SPIN_FREE";
+    for (const std::string& line : w.log.lines()) seen.freeSpins += line == "[debug] SPIN_FREE";
     seen.freeSpins -= 1; // the paid spin that started the run
     return seen;
 }
@@ -238,7 +238,7 @@ TEST(MecanicFree, BonusHandsTheMachineToTheBoardAndBack) {
                       economy::DENOM_LONG_CREDIT(2, c.machine == 10 ? float(board.multi_bet) : float(board.CREDITOS)));
         EXPECT_EQ(w.store().getInt("L_SPIN"), 1);
         int opened = 0;
-        for (const std::string& line : w.log.lines()) opened += line == "[info] EN_PAYOUTFalse";
+        for (const std::string& line : w.log.lines()) opened += line == "[debug] EN_PAYOUTFalse";
         EXPECT_EQ(opened, 1) << "opened once, by the player or by the bonus";
     }
 }
