@@ -10,17 +10,21 @@ namespace eng {
 
 Object::~Object() = default;
 
-bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return !doomed_;
-}
-
 void Object::setActive(bool active) {
     if (active_ == active) return;
     const bool before = activeInHierarchy();
     active_ = active;
+    refreshChain();
     if (before != activeInHierarchy()) propagateActive();
+}
+
+// Below an inactive object every chain is off whatever happens above, so the walk stops there.
+void Object::refreshChain() {
+    const bool chain = active_ && (!parent_ || parent_->chainActive_);
+    if (chain == chainActive_) return;
+    chainActive_ = chain;
+    for (Object* ch : children_)
+        if (ch->active_) ch->refreshChain();
 }
 
 // Brings every component below this object in line with its new activeInHierarchy.
@@ -45,6 +49,7 @@ void Object::detachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    refreshChain();
 }
 
 void Object::setParent(Object* parent) {
@@ -57,6 +62,7 @@ void Object::setParent(Object* parent) {
     detachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    refreshChain();
     // Left live under it, it would point at freed memory after this frame.
     if (parent && parent->doomed_)
         world_->destroyUnder(this);

@@ -31,7 +31,7 @@ public:
     Transform transform;
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return chainActive_ && !doomed_; }
     // Deactivating disables its components and cancels the routines they own, here and below.
     void setActive(bool active);
 
@@ -89,6 +89,7 @@ private:
     Object(World& world, std::string name) : name_(std::move(name)), world_(&world) {}
     void attach(std::unique_ptr<Component> c);
     void propagateActive();
+    void refreshChain();
     void detachFromParent();
 
     std::string name_;
@@ -97,6 +98,9 @@ private:
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
+    // This object and every parent are active: kept up to date on setActive and re-parenting, since
+    // activeInHierarchy is asked many times a frame.
+    bool chainActive_ = true;
     bool doomed_ = false;
     bool finalized_ = false; // its components have had their last calls: memory may go
 };

@@ -74,6 +74,13 @@ RoutineHandle Scheduler::start(Routine routine, Component* owner) {
     return RoutineHandle(launch(std::move(routine), owner));
 }
 
+// The frames go with the world; none of them is cancelled any more, whatever their guards do on the way out.
+Scheduler::~Scheduler() {
+    auto live = std::move(live_);
+    live_.clear();
+    for (auto& state : live) state->ended = true;
+}
+
 std::shared_ptr<RoutineState> Scheduler::launch(Routine routine, Component* owner) {
     if (owner && !owner->mayRunRoutines()) {
         log::warn("routine not started: object \"" + owner->object().name() + "\" is inactive or destroyed");
@@ -84,28 +91,26 @@ std::shared_ptr<RoutineState> Scheduler::launch(Routine routine, Component* owne
     state->scheduler = this;
     state->owner = owner;
     state->handle.promise().state = state.get();
-    ++live_;
+    state->liveSlot = live_.size();
+    live_.push_back(state);
     if (owner) owner->adopt(state);
     resume(state);
     return state;
 }
 
 void Scheduler::enqueue(RoutineState* state, int kind, double seconds, std::function<bool()> ready) {
+    if (state->ended) return; // cancelled during this step: its frame is dropped when the step ends
     if ((kind == Scaled || kind == Real) && !std::isfinite(seconds)) {
         // One such wait would otherwise hold back every later wait of its kind.
         log::error("wait of " + std::to_string(seconds) + " seconds is not finite: counted as zero");
         seconds = 0;
     }
-    Entry e{0, ++seq_, frame_now_, state->token, state->shared_from_this(), std::move(ready)};
+    if (kind == Scaled || kind == Real) {
+        timers_[kind].push(Timer{(kind == Scaled ? scaled_now_ : real_now_) + seconds, ++seq_, frame_now_, state});
+        return;
+    }
+    Entry e{++seq_, frame_now_, state->token, state->shared_from_this(), std::move(ready)};
     switch (kind) {
-    case Scaled:
-        e.due = scaled_now_ + seconds;
-        scaled_.push(std::move(e));
-        break;
-    case Real:
-        e.due = real_now_ + seconds;
-        real_.push(std::move(e));
-        break;
     case Frame: frame_.push_back(std::move(e)); break;
     case EndFrame: endFrame_.push_back(std::move(e)); break;
     default: until_.push_back(std::move(e)); break;
@@ -130,10 +135,22 @@ void Scheduler::dropFrame(RoutineState& state) {
     state.handle = {};
 }
 
+// Out of the live list and its timer heap: nothing the scheduler holds keeps an ended routine.
+void Scheduler::release(RoutineState& state) {
+    if (state.timerHeap >= 0) timers_[state.timerHeap].remove(state);
+    const std::size_t slot = state.liveSlot;
+    if (slot >= live_.size() || live_[slot].get() != &state) return; // the scheduler is going
+    if (slot + 1 != live_.size()) {
+        live_[slot] = std::move(live_.back());
+        live_[slot]->liveSlot = slot;
+    }
+    live_.pop_back();
+}
+
 void Scheduler::finish(const std::shared_ptr<RoutineState>& state) {
     state->ended = true;
     dropFrame(*state);
-    --live_;
+    release(*state);
     auto joiners = std::move(state->joiners);
     for (auto& j : joiners) resume(j);
 }
@@ -145,32 +162,94 @@ void Scheduler::cancel(const RoutineHandle& handle) {
 void Scheduler::cancel(const std::shared_ptr<RoutineState>& state) {
     if (state->ended) return;
     state->ended = true;
-    --live_;
     if (!state->running) dropFrame(*state);
+    release(*state);
     // Those waiting on it go on next frame rather than inside the cancelling call.
     for (auto& j : state->joiners)
-        if (!j->ended) frame_.push_back(Entry{0, ++seq_, frame_now_, j->token, j, {}});
+        if (!j->ended) frame_.push_back(Entry{++seq_, frame_now_, j->token, j, {}});
     state->joiners.clear();
 }
 
-void Scheduler::takeDue(Heap& heap, double now, uint64_t frame) {
-    scratch_.clear();
-    while (!heap.empty() && heap.top().due <= now + kTimeEpsilon) {
-        Entry e = std::move(const_cast<Entry&>(heap.top()));
-        heap.pop();
-        if (!fresh(e)) continue;
-        if (e.frame >= frame)
-            scratch_.push_back(std::move(e)); // began this frame: not yet
-        else
-            due_.push_back(std::move(e));
+// ---- Timer heap ----------------------------------------------------------------------------------------
+
+void Scheduler::TimerHeap::place(std::size_t slot, const Timer& timer) {
+    timers_[slot] = timer;
+    timer.state->timerSlot = slot;
+}
+
+void Scheduler::TimerHeap::siftUp(std::size_t slot) {
+    const Timer moving = timers_[slot];
+    while (slot > 0) {
+        const std::size_t parent = (slot - 1) / 2;
+        if (!moving.before(timers_[parent])) break;
+        place(slot, timers_[parent]);
+        slot = parent;
     }
-    for (auto& e : scratch_) heap.push(std::move(e));
+    place(slot, moving);
+}
+
+void Scheduler::TimerHeap::siftDown(std::size_t slot) {
+    const Timer moving = timers_[slot];
+    const std::size_t count = timers_.size();
+    for (;;) {
+        std::size_t child = 2 * slot + 1;
+        if (child >= count) break;
+        if (child + 1 < count && timers_[child + 1].before(timers_[child])) ++child;
+        if (!timers_[child].before(moving)) break;
+        place(slot, timers_[child]);
+        slot = child;
+    }
+    place(slot, moving);
+}
+
+void Scheduler::TimerHeap::push(const Timer& timer) {
+    timer.state->timerHeap = id_;
+    timers_.push_back(timer);
+    siftUp(timers_.size() - 1);
+}
+
+Scheduler::Timer Scheduler::TimerHeap::pop() {
+    const Timer first = timers_.front();
+    first.state->timerHeap = -1;
+    const Timer last = timers_.back();
+    timers_.pop_back();
+    if (!timers_.empty()) {
+        place(0, last);
+        siftDown(0);
+    }
+    return first;
+}
+
+void Scheduler::TimerHeap::remove(RoutineState& state) {
+    const std::size_t slot = state.timerSlot;
+    state.timerHeap = -1;
+    const Timer last = timers_.back();
+    timers_.pop_back();
+    if (slot == timers_.size()) return;
+    place(slot, last);
+    siftUp(slot);
+    siftDown(last.state->timerSlot);
+}
+
+// ---- Passes ----------------------------------------------------------------------------------------------
+
+void Scheduler::takeDue(int heap, double now, uint64_t frame) {
+    TimerHeap& timers = timers_[heap];
+    scratch_.clear();
+    while (!timers.empty() && timers.top().due <= now + kTimeEpsilon) {
+        const Timer timer = timers.pop();
+        if (timer.frame >= frame)
+            scratch_.push_back(timer); // began this frame: not yet
+        else
+            due_.push_back(Entry{timer.seq, timer.frame, timer.state->token, timer.state->shared_from_this(), {}});
+    }
+    for (const Timer& timer : scratch_) timers.push(timer);
 }
 
 void Scheduler::runDue() {
     due_.clear();
-    takeDue(scaled_, scaled_now_, frame_now_);
-    takeDue(real_, real_now_, frame_now_);
+    takeDue(Scaled, scaled_now_, frame_now_);
+    takeDue(Real, real_now_, frame_now_);
     auto keepOrTake = [this](std::vector<Entry>& list, bool checkReady) {
         std::size_t kept = 0;
         for (auto& e : list) {

@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <queue>
 #include <vector>
 
 namespace eng {
@@ -130,6 +129,11 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool running = false;
     bool ended = false;
     std::vector<std::shared_ptr<RoutineState>> joiners;
+    // Where the scheduler keeps it: its place among the live routines, and in a timer heap while it waits on
+    // one (-1 otherwise), so that ending it takes it out of both at once.
+    std::size_t liveSlot = 0;
+    int timerHeap = -1;
+    std::size_t timerSlot = 0;
     ~RoutineState();
 };
 
@@ -137,6 +141,11 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 class Scheduler {
 public:
     enum Kind { Scaled = 0, Real = 1, Frame = 2, EndFrame = 3, Until = 4 };
+
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
 
     // Starts `routine` for `owner`: runs its first step now. Returns a handle to it; on an inactive or
     // destroyed owner nothing runs (logged) and the handle reads done.
@@ -153,24 +162,45 @@ public:
     void runEndOfFrame();
 
     // Routines started and not yet ended.
-    std::size_t liveCount() const { return live_; }
+    std::size_t liveCount() const { return live_.size(); }
 
 private:
     friend struct Routine::Suspend;
     friend struct Routine::Join;
     friend struct Routine::promise_type;
     struct Entry {
-        double due;
         uint64_t seq;
         uint64_t frame;
         uint64_t token;
         std::shared_ptr<RoutineState> state;
         std::function<bool()> ready;
     };
-    struct Later {
-        bool operator()(const Entry& a, const Entry& b) const { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
+    // A timed wait: small and plain, since hundreds move through the heaps every frame. The routine is kept
+    // alive by live_, and taken out of its heap when it ends.
+    struct Timer {
+        double due;
+        uint64_t seq;
+        uint64_t frame;
+        RoutineState* state;
+        bool before(const Timer& o) const { return due != o.due ? due < o.due : seq < o.seq; }
     };
-    using Heap = std::priority_queue<Entry, std::vector<Entry>, Later>;
+    // A binary min-heap that tells each routine where its timer is.
+    class TimerHeap {
+    public:
+        explicit TimerHeap(int id) : id_(id) {}
+        bool empty() const { return timers_.empty(); }
+        const Timer& top() const { return timers_.front(); }
+        void push(const Timer& timer);
+        Timer pop();
+        void remove(RoutineState& state);
+
+    private:
+        void place(std::size_t slot, const Timer& timer);
+        void siftUp(std::size_t slot);
+        void siftDown(std::size_t slot);
+        std::vector<Timer> timers_;
+        int id_;
+    };
 
     // As start; null when the owner refused it, else the routine's state (ended if its first step finished it).
     std::shared_ptr<RoutineState> launch(Routine routine, Component* owner);
@@ -179,15 +209,17 @@ private:
     void finish(const std::shared_ptr<RoutineState>& state);
     // Destroys the coroutine frame; its queue entries turn stale.
     static void dropFrame(RoutineState& state);
-    void takeDue(Heap& heap, double now, uint64_t frame);
+    void takeDue(int heap, double now, uint64_t frame);
+    void release(RoutineState& state);
     bool fresh(const Entry& e) const { return !e.state->ended && e.token == e.state->token; }
 
-    Heap scaled_, real_;
-    std::vector<Entry> frame_, endFrame_, until_, due_, scratch_;
+    TimerHeap timers_[2]{TimerHeap(Scaled), TimerHeap(Real)};
+    std::vector<Entry> frame_, endFrame_, until_, due_;
+    std::vector<Timer> scratch_;
     uint64_t seq_ = 0;
     uint64_t frame_now_ = 0;
     double scaled_now_ = 0, real_now_ = 0;
-    std::size_t live_ = 0;
+    std::vector<std::shared_ptr<RoutineState>> live_;
 };
 
 } // namespace eng
