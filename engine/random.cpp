@@ -9,7 +9,6 @@ uint64_t splitmix64(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 } // namespace
 
 void Random::reseed(uint64_t seed) {
@@ -23,36 +22,16 @@ void Random::reseed(uint64_t seed) {
     floats_.clear();
 }
 
-uint32_t Random::next32() {
-    const uint32_t result = rotl(s_[1] * 5, 7) * 9;
-    const uint32_t t = s_[1] << 9;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = rotl(s_[3], 11);
-    return result;
+int Random::takeScriptedInt() {
+    const int v = ints_.front();
+    ints_.pop_front();
+    return v;
 }
 
-int Random::range(int lo, int hi) {
-    if (!ints_.empty()) {
-        int v = ints_.front();
-        ints_.pop_front();
-        return v;
-    }
-    if (hi <= lo) return lo;
-    const uint32_t n = uint32_t(int64_t(hi) - int64_t(lo));
-    uint64_t m = uint64_t(next32()) * n;
-    uint32_t low = uint32_t(m);
-    if (low < n) {
-        const uint32_t threshold = (0u - n) % n;
-        while (low < threshold) {
-            m = uint64_t(next32()) * n;
-            low = uint32_t(m);
-        }
-    }
-    return int(int64_t(lo) + int64_t(m >> 32));
+uint64_t Random::redraw(uint64_t m, uint32_t n) {
+    const uint32_t threshold = (0u - n) % n;
+    while (uint32_t(m) < threshold) m = uint64_t(next32()) * n;
+    return m;
 }
 
 float Random::range(float lo, float hi) {

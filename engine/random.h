@@ -14,8 +14,15 @@ public:
     // Restarts the sequence from `seed` and drops any scripted values.
     void reseed(uint64_t seed);
 
-    // Uniform whole number in [lo, hi). Returns lo when hi <= lo.
-    int range(int lo, int hi);
+    // Uniform whole number in [lo, hi). Returns lo when hi <= lo. Inline: a slot spin makes a dozen of these.
+    int range(int lo, int hi) {
+        if (!ints_.empty()) return takeScriptedInt();
+        if (hi <= lo) return lo;
+        const uint32_t n = uint32_t(int64_t(hi) - int64_t(lo));
+        uint64_t m = uint64_t(next32()) * n;
+        if (uint32_t(m) < n) m = redraw(m, n);
+        return int(int64_t(lo) + int64_t(m >> 32));
+    }
     // Uniform real in [lo, hi] (both ends reachable).
     float range(float lo, float hi);
 
@@ -26,9 +33,24 @@ public:
     bool hasScripted() const { return !ints_.empty() || !floats_.empty(); }
 
     // Raw 32-bit output of the generator (xoshiro128**).
-    uint32_t next32();
+    uint32_t next32() {
+        const uint32_t result = rotl(s_[1] * 5, 7) * 9;
+        const uint32_t t = s_[1] << 9;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 11);
+        return result;
+    }
 
 private:
+    static uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+    int takeScriptedInt();
+    // Lemire's rejection for the rare low product that would bias the draw.
+    uint64_t redraw(uint64_t m, uint32_t n);
+
     uint32_t s_[4]{};
     std::deque<int> ints_;
     std::deque<float> floats_;

@@ -63,8 +63,13 @@ private:
     const SYMBOL* symbol(int id) const { return id >= 0 && id < m_.N_SYMBOL ? &m_.SYMBOLOS[id] : nullptr; }
     int cell(int id) const { return id >= 0 && id < m_.N_SYMBOL ? id : BLANK; }
     bool isKind(int id, KIND k) const { return id != BLANK && m_.SYMBOLOS[id].MODO == k; }
-    void log(const std::string& line) const {
+    void log(const char* line) const {
         if (in_.logLines) in_.logLines->push_back(line);
+    }
+    // Built only when somebody keeps the lines: a win is counted millions of times a second.
+    template <class MakeLine>
+    void logBuilt(MakeLine make) const {
+        if (in_.logLines) in_.logLines->push_back(make());
     }
 
     void PREMIAR(int line, const std::array<int, 5>& S);
@@ -290,7 +295,7 @@ bool Evaluator::wilds(const std::array<int, 5>& S) {
             wildTablePay(*w, false);
         } else if (L.WILD == 3) { // three wilds of different kinds
             P = ANY_THREE_WILDS, K = 2, L.WILD_CORRELATIVO_N = 0;
-            log("\t\t\t\tGANAS 3 ANYWILD PAGANDO LA LINEA " + std::to_string(line_) + " :100 ");
+            logBuilt([&] { return "\t\t\t\tGANAS 3 ANYWILD PAGANDO LA LINEA " + std::to_string(line_) + " :100 "; });
         }
         return true;
     }
@@ -451,7 +456,7 @@ void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
     }
     // A way that pays 0 credits is still a win: its symbol is marked and five reels are five of a kind.
     auto record = [&](int id, float credits, int reach) {
-        log("GANAS symbol:" + std::to_string(id) + " TIPO:COINS creditos" + number(credits));
+        logBuilt([&] { return "GANAS symbol:" + std::to_string(id) + " TIPO:COINS creditos" + number(credits); });
         recordCoins(NO_LINE, credits, reach);
         rec_.SYMBOL_PREMIADA[id] = 1;
         rec_.LINES_CONTINUA[id] = reach;
