@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/random.h"
 #include "engine/world.h"
 #include "tests/support/test_world.h"
 
@@ -231,4 +232,34 @@ TEST(Objects, AnObjectDestroyedFromOnDestroyGetsItsOwnLastCalls) {
     tw.frames(1);
     EXPECT_EQ(g_log, (Log{"b.update", "a.disable", "a.destroy", "b.disable", "b.destroy"}));
     EXPECT_EQ(tw.world.objectCount(), 0u);
+}
+
+// Whether an object is active in the tree follows every activation and move of it or of anything above it,
+// including moves under an inactive parent and out from under one.
+TEST(Objects, ActiveInTheTreeFollowsActivationAndMovesAnywhereAbove) {
+    TestWorld tw;
+    std::vector<eng::Object*> all;
+    for (int i = 0; i < 8; ++i) all.push_back(&tw.world.create("N" + std::to_string(i)));
+    auto walk = [](const eng::Object* o) {
+        for (; o; o = o->parent())
+            if (!o->activeSelf()) return false;
+        return true;
+    };
+    auto under = [](const eng::Object* o, const eng::Object* top) {
+        for (; o; o = o->parent())
+            if (o == top) return true;
+        return false;
+    };
+    eng::Random random(18);
+    for (int step = 0; step < 400; ++step) {
+        eng::Object* o = all[std::size_t(random.range(0, 8))];
+        const int pick = random.range(-1, 8);
+        if (random.range(0, 2) == 0) {
+            o->setActive(!o->activeSelf());
+        } else {
+            eng::Object* parent = pick < 0 ? nullptr : all[std::size_t(pick)];
+            if (!parent || !under(parent, o)) o->setParent(parent);
+        }
+        for (const eng::Object* each : all) ASSERT_EQ(each->activeInHierarchy(), walk(each)) << "step " << step;
+    }
 }

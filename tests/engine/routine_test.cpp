@@ -1,6 +1,7 @@
 // Routines on the virtual clock: eager start, every kind of wait, join, cancellation, order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -117,6 +118,30 @@ TEST_F(Fixture, RoutinesDueInOneFrameResumeInTheOrderTheyBeganWaiting) {
     rec.startRoutine(waitThenNote(rec, eng::wait(0.2), "c"));
     tw.frames(1, 0.5); // all three due at once
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// Timers taken out of the middle of the heap by cancelling leave every other one due at its own time.
+TEST_F(Fixture, CancelledTimersLeaveTheOthersDueInOrder) {
+    std::vector<eng::Object*> cancelled;
+    std::vector<std::pair<double, std::string>> kept;
+    for (int i = 0; i < 40; ++i) {
+        eng::Object& o = tw.world.create("T" + std::to_string(i));
+        auto& r = o.add<Recorder>();
+        r.log = &log;
+        const double due = 0.05 * ((i * 17) % 40 + 1); // every due time once, out of order
+        r.startRoutine(waitThenNote(r, eng::wait(due), std::to_string(i)));
+        if (i % 3 == 0)
+            cancelled.push_back(&o);
+        else
+            kept.emplace_back(due, std::to_string(i));
+    }
+    for (eng::Object* o : cancelled) o->setActive(false);
+    EXPECT_EQ(tw.world.scheduler().liveCount(), kept.size());
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected;
+    for (const auto& k : kept) expected.push_back(k.second);
+    tw.advance(2.5, 0.01);
+    EXPECT_EQ(log, expected);
 }
 
 TEST_F(Fixture, AwaitingARoutineResumesWhenItEndsOrAtOnceIfEnded) {
