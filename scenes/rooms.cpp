@@ -55,10 +55,10 @@ void registerCabinets(eng::World& world) {
     });
 }
 
-void registerMachineRoom(eng::World& world, const RoomSpec& spec) {
-    world.registerTemplate(spec.name, [&world, spec](eng::Object& room) {
+void registerMachineRoom(eng::World& world, const RoomSpec& row) {
+    world.registerTemplate(row.name, [&world, row](eng::Object& room) {
         auto& cabinets = room.add<CARGAR_SALA_MAQ>();
-        for (int i = 0; i < 5; ++i) cabinets.MAQUINAS_PREFABS[std::size_t(i)] = cabinetName(spec.firstMachine + i);
+        for (int i = 0; i < 5; ++i) cabinets.MAQUINAS_PREFABS[std::size_t(i)] = cabinetName(row.firstMachine + i);
         cabinets.BLOQUEADOR_PREFABS = LOCK_SIGN;
         cabinets.PARENT = &child(world, "MAQUINAS", room);
     });
@@ -90,14 +90,14 @@ void registerPokerRoom(eng::World& world) {
 
 void registerRooms(eng::World& world) {
     registerCabinets(world);
-    for (const RoomSpec& spec : ROOMS) {
-        if (spec.firstMachine > 0) {
-            registerMachineRoom(world, spec);
-        } else if (std::string_view(spec.name) == "ROOM_POKER") {
+    for (const RoomSpec& row : ROOMS) {
+        if (row.firstMachine > 0) {
+            registerMachineRoom(world, row);
+        } else if (std::string_view(row.name) == "ROOM_POKER") {
             registerPokerRoom(world);
-        } else if (!world.hasTemplate(spec.name)) {
+        } else if (!world.hasTemplate(row.name)) {
             // A game's own registration replaces this one, before or after.
-            world.registerTemplate(spec.name, [&world, name = std::string(spec.name)](eng::Object& room) {
+            world.registerTemplate(row.name, [&world, name = std::string(row.name)](eng::Object& room) {
                 eng::log::warn("room \"" + name + "\" has no builder yet: built empty");
                 roomCentre(world, room);
             });
@@ -186,7 +186,7 @@ void buildStageObjects(eng::World& world) {
 
     // The stage component sits at the root: its routines must outlive the lobby objects' switches.
     Drag& stage = world.create("LOBBY_MOVE").add<Drag>();
-    for (const RoomSpec& spec : ROOMS) stage.MODULOS.emplace_back(spec.name);
+    for (const RoomSpec& row : ROOMS) stage.MODULOS.emplace_back(row.name);
     eng::Object& escenario = child(world, "ESCENARIO", *lobby);
     stage.ESCENARIO = &escenario;
     stage.PARENT_MODULOS = &child(world, "PARENT_MODULOS", escenario);
