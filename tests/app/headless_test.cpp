@@ -124,24 +124,27 @@ TEST(Headless, UntrustedProfileIsRefusedAndLeftUntouched) {
     }
 }
 
-// The lobby's road from a returning profile: the lobby opens by itself, a swipe brings the next machines' room,
-// a tap seats the player at machine 6, one spin, the back key stands them up again.
+// A first run in `data`, then `edit` on its profile: how a test makes the profile a later start finds.
+template <class Edit>
+void afterFirstRun(testing_support::TempDir& dir, const std::string& data, Edit edit) {
+    ASSERT_EQ(runGame(dir, "--headless --frames 1 --data-dir '" + data + "'"), 0);
+    auto opened = eng::openSqliteStore(data + "/profile.db");
+    ASSERT_TRUE(opened.store) << opened.error;
+    edit(*opened.store);
+}
+
 // What the last run left owed (a close during a win's banner and a level-up's pop-up) is paid by the next start,
 // once.
 TEST(Headless, TheStartPaysWhatTheLastRunOwedOnce) {
     testing_support::TempDir dir;
     const std::string data = dir.file("data");
-    ASSERT_EQ(runGame(dir, "--headless --frames 1 --data-dir '" + data + "'"), 0);
-    {
-        auto opened = eng::openSqliteStore(data + "/profile.db");
-        ASSERT_TRUE(opened.store) << opened.error;
-        eng::Store& s = *opened.store;
+    afterFirstRun(dir, data, [](eng::Store& s) {
         s.setInt("SESION", 3); // what the session routine leaves behind
         s.setLong("BALANCE", 1000);
         s.setLong(economy::OWED_WIN_COINS, 3200);
         s.setLong(economy::OWED_LEVEL_COINS, 3500);
         s.setLong(economy::OWED_LEVEL_VIP, 10);
-    }
+    });
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
         ASSERT_EQ(runGame(dir, "--headless --frames 5 --data-dir '" + data + "'"), 0)
@@ -156,14 +159,12 @@ TEST(Headless, TheStartPaysWhatTheLastRunOwedOnce) {
     }
 }
 
+// The lobby's road from a returning profile: the lobby opens by itself, a swipe brings the next machines' room,
+// a tap seats the player at machine 6, one spin, the back key stands them up again.
 TEST(Headless, AScriptWalksToAMachineSpinsAndComesBack) {
     testing_support::TempDir dir;
     const std::string data = dir.file("data");
-    ASSERT_EQ(runGame(dir, "--headless --frames 1 --data-dir '" + data + "'"), 0);
-    {
-        auto opened = eng::openSqliteStore(data + "/profile.db");
-        ASSERT_TRUE(opened.store) << opened.error;
-        eng::Store& s = *opened.store;
+    afterFirstRun(dir, data, [](eng::Store& s) {
         s.setInt("SESION", 3);
         s.setInt("USER_CONECTADO", 2); // a guest who has accepted the notice
         s.setBool("AVISO", true);
@@ -174,7 +175,7 @@ TEST(Headless, AScriptWalksToAMachineSpinsAndComesBack) {
         // Neither wheel due: the lobby opens at the first machines' room.
         s.setString("TIME_DIARY", "12/31/2099 11:00:00 PM");
         s.setString("TIME_BONUS", "12/31/2099 11:00:00 PM");
-    }
+    });
     testing_support::writeFile(dir.file("road"), "wait 4\n"
                                                  "swipe 720 1\n"
                                                  "wait 2\n"
