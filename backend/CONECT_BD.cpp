@@ -179,7 +179,9 @@ void CONECT_BD::showInactivePanel(bool show) {
     if (::HUB* lobby = hub()) lobby->NOACTIVO(show);
 }
 
-void CONECT_BD::showCouponLine(const std::string&) { missing("HUB", "COUPON_ERROR"); }
+void CONECT_BD::showCouponLine(const std::string& line) {
+    if (::HUB* lobby = hub()) lobby->COUPON_ERROR(line);
+}
 
 void CONECT_BD::showJackpotWinner() {
     if (::HUB* lobby = hub()) lobby->JACKPOT();

@@ -15,6 +15,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,6 +27,11 @@ class Object;
 class Platform;
 class WebRequest;
 } // namespace eng
+
+namespace backend {
+// Coins each use of the player's own referral code pays.
+inline constexpr int64_t REFERRAL_COINS = 25'000;
+} // namespace backend
 
 struct HUB;
 struct VALUES;

@@ -27,7 +27,6 @@ constexpr int64_t INT_MIN32 = std::numeric_limits<int32_t>::min();
 constexpr int64_t INT_MAX32 = std::numeric_limits<int32_t>::max();
 constexpr int64_t LONG_MIN64 = std::numeric_limits<int64_t>::min();
 constexpr int64_t LONG_MAX64 = std::numeric_limits<int64_t>::max();
-constexpr int64_t REFERRAL_COINS = 25'000;
 constexpr int64_t GIFT_RESET_TO = 5'000;
 constexpr int64_t GIFT_RESET = -99;
 
@@ -209,7 +208,7 @@ void CONECT_BD::applyCouponResult(const ReplyValue& value) {
     } else if (MODO_COUPON == "REFERIR") {
         line = "YOU USED A FRIEND'S CODE. YOU GET " + economy::formatN0(coins) + " COINS";
     } else if (MODO_COUPON == "REFERIDO") {
-        coins = economy::saturatingMultiply(*n, REFERRAL_COINS);
+        coins = economy::saturatingMultiply(*n, backend::REFERRAL_COINS);
         line = *n == 1 ? "YOUR CODE HAS BEEN USED ONCE. YOU GET " + economy::formatN0(coins) + " COINS"
                        : "YOUR CODE HAS BEEN USED " + backend::readText(value) + " TIMES. YOU GET  " +
                              economy::formatN0(coins) + " COINS";

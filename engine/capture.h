@@ -17,5 +17,7 @@ public:
 // Writes the picture as a PNG file at `path`, replacing a file of that name. Returns "" on success, else
 // why not (an empty or inconsistent picture, or a file that cannot be written: nothing is left behind).
 std::string writePng(const std::string& path, const Texture& picture);
+// The same as a JPEG file at the default quality.
+std::string writeJpeg(const std::string& path, const Texture& picture);
 
 } // namespace eng

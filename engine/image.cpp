@@ -28,15 +28,31 @@ ImageDecode decodeImage(std::string_view bytes, int maxSide) {
     return {std::move(texture), {}};
 }
 
+namespace {
+
+bool consistent(const Texture& texture) {
+    return texture.width > 0 && texture.height > 0 &&
+           texture.rgba.size() == size_t(texture.width) * size_t(texture.height) * 4;
+}
+
+void append(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+}
+
+} // namespace
+
 std::string encodePng(const Texture& texture) {
-    if (texture.width <= 0 || texture.height <= 0 ||
-        texture.rgba.size() != size_t(texture.width) * size_t(texture.height) * 4)
-        return {};
+    if (!consistent(texture)) return {};
     std::string out;
-    auto append = [](void* context, void* data, int size) {
-        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
-    };
     if (!stbi_write_png_to_func(append, &out, texture.width, texture.height, 4, texture.rgba.data(), texture.width * 4))
+        return {};
+    return out;
+}
+
+std::string encodeJpeg(const Texture& texture, int quality) {
+    if (!consistent(texture) || quality < 1 || quality > 100) return {};
+    std::string out;
+    if (!stbi_write_jpg_to_func(append, &out, texture.width, texture.height, 4, texture.rgba.data(), quality))
         return {};
     return out;
 }

@@ -1,4 +1,4 @@
-// Pictures: PNG and JPEG decoding into RGBA pixels and PNG encoding, on stb_image and stb_image_write.
+// Pictures: PNG and JPEG decoding into RGBA pixels and PNG and JPEG encoding, on stb_image and stb_image_write.
 // Decoding reads the declared size from the header first and refuses a picture larger than the limit, so a
 // small file cannot ask for gigabytes of pixels.
 #pragma once
@@ -30,5 +30,8 @@ inline constexpr int kMaxImageSide = 4096;
 ImageDecode decodeImage(std::string_view bytes, int maxSide = kMaxImageSide);
 // The texture as a PNG file's bytes; empty when it cannot be encoded (no pixels, a wrong pixel count).
 std::string encodePng(const Texture& texture);
+// The texture as a JPEG file's bytes at `quality` 1..100 (alpha dropped); empty when it cannot be encoded.
+inline constexpr int kDefaultJpegQuality = 75;
+std::string encodeJpeg(const Texture& texture, int quality = kDefaultJpegQuality);
 
 } // namespace eng

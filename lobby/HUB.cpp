@@ -18,8 +18,10 @@
 #include "games/BONUS_XL.h"
 #include "games/KENO_CS.h"
 #include "games/RULETA_CS.h"
+#include "lobby/DEBUG_BETA.h"
 #include "lobby/HUB_back.h"
 #include "lobby/LOBBY_MOVE.h"
+#include "lobby/coupons.h"
 #include "lobby/enter_create_maq.h"
 #include "lobby/header.h"
 #include "lobby/panels.h"
@@ -257,7 +259,9 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
         CARGARMENU();
         return;
     case Tap::Icon:
-    case Tap::CouponPanel: notBuilt(hit.name() + " (settings, coupons and referral panels)"); return;
+    case Tap::CouponPanel:
+        if (auto* page = object().get<Coupons>()) page->tap(hit, hit.name(), tap.number);
+        return;
     case Tap::FreeCoins:
     case Tap::OutcoinAds:
     case Tap::FullXl:
@@ -273,7 +277,9 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
         if (CONECT_BD) CONECT_BD->startRoutine(CONECT_BD->ACTIVAR());
         return;
     case Tap::IraConectar2: IRAFACEBOOK(); return;
-    case Tap::Debug: notBuilt("DEBUG_BETA CAPTURAR"); return;
+    case Tap::Debug:
+        if (auto* debug = object().get<DEBUG_BETA>()) debug->CAPTURAR();
+        return;
     case Tap::SlotLobbyKeno:
     case Tap::KenoPlay:
     case Tap::KenoReset:
@@ -383,7 +389,7 @@ void HUB::dispatchCashier(lobby::Tap tap) {
     case Tap::IraCoupon:
         MOSTRARBACK(true);
         switchPanel(PANEL_COUPON);
-        notBuilt("coupon mode of the coupon panel");
+        if (auto* page = object().get<Coupons>()) page->openPage();
         return;
     case Tap::IraAvatar:
         MOSTRARBACK(true);

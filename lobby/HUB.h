@@ -201,6 +201,8 @@ struct HUB : eng::Component, economy::LobbyHost {
     void conectar_panel2();
     void IRAFACEBOOK();
     void CLOSEAPP();
+    // The coupon page's result line (coupons.cpp).
+    void COUPON_ERROR(const std::string& error);
 
     // The games' components, looked up again when their room was rebuilt; nullptr while it is not built.
     ::KENO_CS* keno();

@@ -91,7 +91,7 @@ void buildCashier(eng::World& world, CARTELERIA& header, HUB& hub) {
     eng::Object& piggy = panel(world, cashier, "PANEL_FREE", hub.PANEL_FREE);
     hub.TX_CERDITO = &child(world, "TX_CERDITO", piggy, {0, 1, -0.1f}).add<eng::TextBox>();
     hub.TX_CERDITO_OFFERT = &child(world, "TX_CERDITO_OFFERT", piggy, {0, -1, -0.1f}).add<eng::TextBox>();
-    panel(world, cashier, "PANEL_COUPON", hub.PANEL_COUPON);
+    buildCouponPage(world, hub, panel(world, cashier, "PANEL_COUPON", hub.PANEL_COUPON));
     eng::Object& avatars = panel(world, cashier, "PANEL_AVATAR", hub.PANEL_AVATAR);
     header.PARENT_AVATAR = &child(world, "PARENT_AVATAR", avatars, {-2.5f, 2, -0.1f});
     eng::Object& frames = panel(world, cashier, "PANEL_MARCO", hub.PANEL_MARCO);

@@ -70,6 +70,7 @@ void buildLobbyHudObjects(eng::World& world) {
     buildGroups(world, hub);
     buildCardObjects(world, hub);
     buildHeaderObjects(world, hub);
+    buildDebugShare(world, hub);
     for (const char* group :
          {"BOTTON", "LOBBY_HUB", "GIRO_LOADING", "CARTELES_FULL", "CARTELES_POP", "HUB_TOP", "CAJERO_HOLDER", "TICKET"})
         if (eng::Object* o = world.findAny(group)) onInterfaceLayer(*o);

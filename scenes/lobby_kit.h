@@ -24,6 +24,10 @@ void onInterfaceLayer(eng::Object& root);
 
 // The cards with their buttons and texts, the pop-up dialog and the darkening behind both.
 void buildCardObjects(eng::World& world, HUB& hub);
+// The testers' screenshot share beside `hub` and its "DEBUG" button.
+void buildDebugShare(eng::World& world, HUB& hub);
+// The coupon page under the cashier's `panel` and its controller beside `hub`.
+void buildCouponPage(eng::World& world, HUB& hub, eng::Object& panel);
 // "CARTELERIA": the header, the cashier overlay with its panels, the ticket and the avatar picker's template.
 void buildHeaderObjects(eng::World& world, HUB& hub);
 

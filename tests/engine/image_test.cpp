@@ -1,4 +1,4 @@
-// Pictures: a PNG made here decodes to the same pixels; bytes that are no picture, a cut-off file and a
+// Pictures: a PNG made here decodes to the same pixels, a JPEG to the same size and nearly the same colours; bytes that are no picture, a cut-off file and a
 // header that declares a huge picture are refused before any pixel is decoded.
 #include <gtest/gtest.h>
 
@@ -33,6 +33,29 @@ TEST(Image, PngRoundTripKeepsEveryPixel) {
     EXPECT_EQ(decoded.texture->width, 5);
     EXPECT_EQ(decoded.texture->height, 3);
     EXPECT_EQ(decoded.texture->rgba, picture.rgba);
+}
+
+TEST(Image, JpegRoundTripKeepsTheSizeAndTheColours) {
+    // Two flat halves: lossy coding keeps each half's colour within a small error.
+    eng::Texture picture{16, 8, {}};
+    for (int i = 0; i < 16 * 8; ++i) {
+        const bool left = i % 16 < 8;
+        picture.rgba.insert(picture.rgba.end(), {uint8_t(left ? 200 : 20), 40, uint8_t(left ? 30 : 220), 255});
+    }
+    const std::string jpeg = eng::encodeJpeg(picture);
+    ASSERT_FALSE(jpeg.empty());
+    const eng::ImageDecode decoded = eng::decodeImage(jpeg);
+    ASSERT_TRUE(decoded.ok()) << decoded.error;
+    ASSERT_EQ(decoded.texture->width, 16);
+    ASSERT_EQ(decoded.texture->height, 8);
+    for (int x : {1, 14}) {
+        SCOPED_TRACE(x);
+        const std::size_t at = std::size_t(4 * (3 * 16 + x));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(decoded.texture->rgba[at + std::size_t(c)], picture.rgba[at + std::size_t(c)], 12);
+    }
+    EXPECT_TRUE(eng::encodeJpeg(eng::Texture{2, 2, {1, 2, 3}}).empty());
+    EXPECT_TRUE(eng::encodeJpeg(picture, 0).empty());
 }
 
 TEST(Image, BadBytesAreRefused) {
