@@ -64,9 +64,11 @@ void Coupons::tap(const eng::Object& hit, std::string_view name, int pair) {
         return;
     }
     if (name == "COUPON_BACK") {
+        // The mode stays, and so does its row: the coupon row over a friend's code would hide the pairs.
         show(MATRIZ, true);
         show(COUPON_CODES, true);
-        show(COUPON_R3, true);
+        show(COUPON_R3, MODO_COUPON);
+        show(COUPON_R5, !MODO_COUPON);
         show(COUPON_REF, false);
         show(COUPON_MENSAJE, false);
         return RESTARCOUPONES();

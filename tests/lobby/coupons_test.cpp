@@ -111,7 +111,11 @@ TEST(CouponEntry, PairsFillTheRowUpToItsLength) {
     d.w.tw.advance(1);
     EXPECT_TRUE(d.posted("CODE_REF_CHECK.php").empty()) << "four pairs of five check nothing";
     EXPECT_TRUE(d.shown("MATRIZ"));
-    d.pairs({99});
+    d.w.tw.tap("COUPON_REF");
+    d.w.tw.tap("COUPON_BACK");
+    EXPECT_TRUE(d.shown("COUPON_R5")) << "back keeps the mode and shows its row";
+    EXPECT_FALSE(d.shown("COUPON_R3"));
+    d.pairs({1, 2, 3, 4, 99});
     EXPECT_EQ(d.page().CODE_CUPON, "01-02-03-04-99");
     EXPECT_EQ(d.page().MR_COUPON[7]->material().name, "ICON_99");
     d.w.tw.tap("COUPON_RESET");
