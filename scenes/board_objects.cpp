@@ -9,6 +9,7 @@
 #include "lobby/HUB.h"
 #include "scenes/scene_kit.h"
 #include "slots/bonus_10.h"
+#include "slots/streak_ladder.h"
 
 namespace scenes {
 namespace {
@@ -29,6 +30,22 @@ eng::Object& door(eng::World& world, eng::Object& parent, int number, float x, b
 }
 
 } // namespace
+
+// Rung 0 is always lit; the marker stands on it until the first move.
+void buildStreakBoard(eng::World& world, eng::Object& all, bonus_10& board) {
+    for (int k = 0; k <= slots::STREAK_RUNGS; ++k) {
+        const float y = float(k) * 0.6f - 1.5f;
+        const std::string rung = "PELDANO_" + std::to_string(k), marker = "MARCA_" + std::to_string(k);
+        eng::Object& light = child(world, rung.c_str(), all, {0, y, 0});
+        sprite(light, 1);
+        light.setActive(k == 0);
+        board.billetes_GO.emplace_back(&light);
+        eng::Object& mark = child(world, marker.c_str(), all, {-0.8f, y, 0});
+        sprite(mark, 2);
+        mark.setActive(k == 0);
+        board.botones_GO.emplace_back(&mark);
+    }
+}
 
 void buildOfferBoard(eng::World& world, eng::Object& all, bonus_10& board) {
     for (int k = 0; k < slots::BILLS; ++k) {

@@ -1,4 +1,4 @@
-// What the bonus board template holds for each game: the offer game's bills, buttons, texts and LED; the door ladder's doors, marks, texts and lights, and
+// What the bonus board template holds for each game: the streak ladder's rung lights and markers; the offer game's bills, buttons, texts and LED; the door ladder's doors, marks, texts and lights, and
 // the doors and hydra's stages, doors, heads and sword. Built under the board's "TODO".
 #pragma once
 
@@ -11,6 +11,7 @@ struct bonus_10;
 namespace scenes {
 
 void buildOfferBoard(eng::World& world, eng::Object& all, bonus_10& board);
+void buildStreakBoard(eng::World& world, eng::Object& all, bonus_10& board);
 void buildLadderBoard(eng::World& world, eng::Object& all, bonus_10& board);
 void buildHydraBoard(eng::World& world, eng::Object& all, bonus_10& board);
 

@@ -67,6 +67,7 @@ void buildBoardTemplate(eng::World& world) {
                       slots::BoardKind::StreakLadder); // stays in view; the games come up when handed over
         board.GO_TODO = &all;
         switch (slots::boardOfVariant(board.MAQUINA)) {
+        case slots::BoardKind::StreakLadder: buildStreakBoard(root.world(), all, board); break;
         case slots::BoardKind::OfferGame: buildOfferBoard(root.world(), all, board); break;
         case slots::BoardKind::DoorLadder: buildLadderBoard(root.world(), all, board); break;
         case slots::BoardKind::Hydra: buildHydraBoard(root.world(), all, board); break;

@@ -1,14 +1,15 @@
 // The lobby controller "SCRIPT" and the objects it switches: the interface camera "HUB_CAMERA" and the lobby's
-// 3D camera rig "GO_3D" ("3D_CAMERA", "C_3D2"), the lobby-only objects "LOBBY_G", the bottom bar "BOTTON", the
-// in-machine header "LOBBY_HUB" with its lobby button, the slot-only objects "MAQ_G", the loading spinner and
-// the full-screen tap blocker "BLOQUEADOR". The controller and the services sit at the root: entering a
-// machine switches these groups, and routines under a switched-off group would die with it.
-// The cards and the pop-up are built by lobby_cards_objects.cpp, the header and cashier by
+// 3D camera rig "GO_3D" ("3D_CAMERA", "C_3D2"), the lobby-only objects "LOBBY_G", the bottom bar "BOTTON" with
+// the jackpot ticker "JACKPOT", the in-machine header "LOBBY_HUB" with its lobby button, the slot-only objects
+// "MAQ_G", the loading spinner and the full-screen tap blocker "BLOQUEADOR". The controller and the services sit
+// at the root: entering a machine switches these groups, and routines under a switched-off group would die with
+// it. The cards and the pop-up are built by lobby_cards_objects.cpp, the header and cashier by
 // lobby_header_objects.cpp.
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "lobby/HUB.h"
+#include "lobby/JACKPOT.h"
 #include "scenes/lobby_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
@@ -43,6 +44,8 @@ void buildGroups(eng::World& world, HUB& hub) {
     eng::Object& bar = world.create("BOTTON");
     uiButton(world, "FREECOINS", bar, {-10, -7, 0}, {2, 1.2f});
     uiButton(world, "HUB_PRIZE", bar, {10, -7, 0}, {2, 1.2f});
+    eng::Object& jackpot = child(world, "JACKPOT", bar, {0, -7, 0});
+    jackpot.add<JACKPOT>().numeros.emplace_back(&textBox(world, "TX_JACKPOT", jackpot));
     hub.BOTTON = &bar;
     eng::Object& header = world.create("LOBBY_HUB");
     uiButton(world, "SLOT_LOBBY", header, {-13, 7.2f, 0}, {1.6f, 1.2f});

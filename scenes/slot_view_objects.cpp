@@ -2,7 +2,7 @@
 // moves it down to bring the paytable and a bonus board into view) and the tension sweep "EFFECTOS"; the
 // machine camera "C_SLOT" and, on its layer, the five buttons with their released pictures and lights, the
 // info exit on the paytable, the statistics taps, the normal and free-spin panels with their texts, the
-// paytable sign and the tournament tint.
+// paytable sign and the tournament tint; the template of the in-machine jackpot display.
 #include <string>
 
 #include "economy/text_ops.h"
@@ -14,6 +14,7 @@
 #include "scenes/machine_objects.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "slots/JACKPOT_IN.h"
 #include "slots/MECANIC_SLOT.h"
 #include "slots/REEL_EFECT.h"
 
@@ -84,6 +85,16 @@ void buildEffects(eng::World& world, eng::Object& maq) {
     effects.add<REEL_EFECT>().g_particulas = &emitter;
 }
 
+// The in-machine jackpot display the controller makes twice on a jackpot machine: its one text box.
+void buildJackpotDisplay(eng::World& world, MECANIC_SLOT& slot) {
+    constexpr const char* TEMPLATE = "JACKPOT_IN";
+    world.registerTemplate(TEMPLATE, [](eng::Object& root) {
+        auto& display = root.add<JACKPOT_IN>();
+        display.mijack = &root.world().create("TX_JACKPOT_IN", &root).add<eng::TextBox>();
+    });
+    slot.PFJACKPOT = TEMPLATE;
+}
+
 } // namespace
 
 void buildSlotViewObjects(eng::World& world) {
@@ -91,6 +102,7 @@ void buildSlotViewObjects(eng::World& world) {
     maq.transform.position = {0, 0, 15};
     MECANIC_SLOT& slot = maq.add<MECANIC_SLOT>();
     buildEffects(world, maq);
+    buildJackpotDisplay(world, slot);
     // On the paytable above the machine: in view only while the info view is open.
     tapTarget(world, "SLOT_INFO_EXIT", maq, {9.5f, MECANIC_SLOT::INFO_DROP + 5.5f, 0}, {2.6f, 1.4f});
 

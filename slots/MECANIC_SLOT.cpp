@@ -22,6 +22,7 @@
 #include "engine/world.h"
 #include "slots/DATA.h"
 #include "slots/DEBUG_SLOT.h"
+#include "slots/JACKPOT_IN.h"
 #include "slots/REEL_CS.h"
 #include "slots/REEL_EFECT.h"
 
@@ -198,6 +199,7 @@ void MECANIC_SLOT::placeJackpotDisplays(int machineId) {
         if (eng::Object* display = world().instantiate(PFJACKPOT, &CREATE_LINESPAY->object())) {
             display->transform.position = at;
             display->transform.scale = {scale, scale, scale};
+            if (auto* shown = display->get<JACKPOT_IN>()) shown->showOn(DATOS_MAQ->object());
         }
 }
 

@@ -63,7 +63,7 @@ struct MECANIC_SLOT : eng::Component, slots::ReelListener, slots::LinesHost, slo
     static constexpr float INFO_DROP = 9.18f;
 
     // Scene references; one left empty is looked up by its object's name when first needed.
-    std::string PFJACKPOT; // template of a jackpot display; "" while the jackpot displays are not built
+    std::string PFJACKPOT; // template of the in-machine jackpot display `JACKPOT_IN`
     eng::Handle<::SONIDO> SONIDO;
     eng::Handle<::CARTEL_INGAME> CARTEL_INGAME;
     eng::Handle<::CARTELES_HUB> CARTELES_HUB;

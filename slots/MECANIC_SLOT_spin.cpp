@@ -13,7 +13,6 @@
 #include "economy/DENOM.h"
 #include "economy/SONIDO.h"
 #include "economy/VALUES.h"
-#include "economy/datetime.h"
 #include "economy/missions.h"
 #include "economy/text_ops.h"
 #include "engine/log.h"
@@ -24,6 +23,7 @@
 #include "slots/DEBUG_SLOT.h"
 #include "slots/REEL_CS.h"
 #include "slots/REEL_EFECT.h"
+#include "slots/jackpot.h"
 
 namespace {
 
@@ -287,9 +287,10 @@ void MECANIC_SLOT::evaluate() {
     slots::EvalInput in;
     in.DENOM = step();
     in.statisticsMode = statisticsMode();
-    if (s.hasKey("JACKPOT_1_BASE")) in.JACKPOT_1_BASE = s.getLong("JACKPOT_1_BASE");
-    if (s.hasKey("JACKPOT_1_INC")) in.JACKPOT_1_INC = s.getLong("JACKPOT_1_INC");
-    in.jackpotSeconds = economy::secondsBetween(s.getString("JACKPOT_1_TIME"), s.getString("HOY_TIME"));
+    const slots::JackpotClock jackpot = slots::jackpotClock(s); // as the jackpot displays read it
+    in.JACKPOT_1_BASE = jackpot.base;
+    in.JACKPOT_1_INC = jackpot.increment;
+    in.jackpotSeconds = jackpot.seconds;
     slots::evaluateSpin(*DATOS_MAQ, spinCells, in, ESTADO, spinRecords);
     if (!in.statisticsMode) PUNTOS_TORNEO += spinRecords.PUNTOS_TORNEO;
 }

@@ -60,14 +60,14 @@ BoardKind boardOfVariant(int variant) {
 
 } // namespace slots
 
-namespace {
-constexpr int LADDER_RUNGS = 5;
-}
-
 void bonus_10::start() {
     bind();
     if (slots::BonusHost* host = MECANIC_SLOT.get()) host->AUTOPLAY_M();
     if (MAQUINA == 10) led(12); // the idle picture
+    if (MAQUINA == 15) {
+        STOP = false;
+        startRoutine(BUCLE_15());
+    }
 }
 
 void bonus_10::update() {
@@ -117,8 +117,6 @@ void bonus_10::MOSTRAR(bool mostrar) {
 eng::RoutineHandle bonus_10::ANIMAR_BONUS_PASO_1(int bet) { return begin(10, bet); }
 eng::RoutineHandle bonus_10::EMPEZAR_11(int bet) { return begin(11, bet); }
 eng::RoutineHandle bonus_10::EMPEZAR_12(int bet) { return begin(12, bet); }
-
-void bonus_10::MOSTRAR15(int streak) { TIRADA = std::clamp(streak, 0, LADDER_RUNGS); }
 
 // A start for a variant this board does not play still releases the controller waiting on ENBONUS.
 eng::RoutineHandle bonus_10::begin(int variant, int bet) {

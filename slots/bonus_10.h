@@ -10,10 +10,12 @@
 //
 // The games' rules are the pure state of bonus_games.h; this component animates them and reads the taps,
 // each only in the phase of the game that takes it. Files: bonus_10.cpp (hand-over, taps, payment),
-// bonus_offer.cpp (the offer game), bonus_ladder.cpp (the door ladder), bonus_hydra.cpp (the doors and hydra).
+// bonus_offer.cpp (the offer game), bonus_ladder.cpp (the door ladder), bonus_hydra.cpp (the doors and hydra),
+// bonus_streak.cpp (the streak ladder).
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +84,7 @@ struct bonus_10 : eng::Component {
     eng::Handle<eng::Object> ANIMA_DOLAR;                            // 10: shown during the intro
     eng::Handle<::SONIDO> SONIDO;                                    // found when the board starts (object "SONIDO")
     int TIRADA = 0;                                                  // rung of the streak ladder (15)
+    bool CAMBIANDO = false;                                          // 15: the marker is in its blink's hidden half
     eng::Handle<eng::SpriteRenderer> PANTALLA_LED;                   // 11: the "choose" sign; 12: blanked
     eng::Handle<eng::SpriteRenderer> PANTALLA_LED_R, PANTALLA_LED_L; // 11: the game-over lights
     int SELECT = 0;                                                  // door chosen, 1..5; 0 for none
@@ -115,7 +118,8 @@ struct bonus_10 : eng::Component {
     eng::RoutineHandle ANIMAR_BONUS_PASO_1(int bet);
     eng::RoutineHandle EMPEZAR_11(int bet);
     eng::RoutineHandle EMPEZAR_12(int bet);
-    // Machine 15: the streak ladder shows `streak` (at most 5 rungs).
+    // Machine 15: the streak ladder climbs to `streak` (at most 5 rungs). One move at a time: a request made
+    // while the ladder moves waits for it, and of those waiting only the latest is played.
     void MOSTRAR15(int streak);
     // Payment protocol of every game: the controller's payout of `credits` as a routine of the board, the
     // tournament points of `credits`, then `ENBONUS` cleared.
@@ -133,6 +137,8 @@ private:
     enum class Phase { None, LadderDoor, HydraDoor, HydraHeads };
     slots::OfferGame offer;
     bool offerTaken = false;
+    std::optional<int> wantedStreak; // 15: the latest streak asked for while the ladder moves
+    eng::RoutineHandle ladderMove;
     Phase phase = Phase::None;
     slots::DoorLadder ladder;
     slots::HydraGame hydra;
@@ -152,6 +158,8 @@ private:
     eng::Routine ANIMAR_BONUS_PASO_3(int k);
     eng::Routine ANIMAR_BONUS_PASO_4();
     eng::Routine ANIMAR_BONUS_PASO_5();
+    eng::Routine BUCLE_15();
+    eng::Routine moveLadder();
     eng::Routine ladderGame(int bet);
     eng::Routine MOSTRARPUERTA(int door);
     eng::Routine MOSTRARTODOS(int chosen, const std::array<int, 5>& prizes);

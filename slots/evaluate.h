@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "slots/jackpot.h"
 #include "slots/machine_data.h"
 #include "slots/spin_state.h"
 
@@ -21,8 +22,8 @@ float SUMARPUNTOSTORNEO(int betStep, float credits);
 struct EvalInput {
     int DENOM = 0;               // bet step of the spin
     bool statisticsMode = false; // play-statistics mode: no tournament points for coins
-    int64_t JACKPOT_1_BASE = 250000000;
-    int64_t JACKPOT_1_INC = 127;
+    int64_t JACKPOT_1_BASE = JACKPOT_BASE_COINS;
+    int64_t JACKPOT_1_INC = JACKPOT_GROWTH_COINS;
     std::optional<int64_t> jackpotSeconds;        // since the last win on the game clock; unset clock: none
     std::vector<std::string>* logLines = nullptr; // when set, the evaluation's log lines are appended here
 };

@@ -34,9 +34,11 @@ TEST(Headless, FirstRunLeavesTheFirstRunProfile) {
     const std::string deviceId = testing_support::readFile(dir.file("config") + "/lumaspire/device-id");
     ASSERT_FALSE(deviceId.empty());
     // The experience multiplier is written by the balance service's first tick; the session count, the
-    // notice and the push subscription by the session's start.
-    testing_profile::expectFirstRunProfile(*opened.store, deviceId.substr(0, deviceId.find('\n')), "XX_ES",
-                                           {"EXP_MULTI", "SESION", "AVISO", "ONESIGNAL"});
+    // notice and the push subscription by the session's start; the jackpot's base and growth by the lobby's
+    // jackpot ticker when it starts.
+    testing_profile::expectFirstRunProfile(
+        *opened.store, deviceId.substr(0, deviceId.find('\n')), "XX_ES",
+        {"EXP_MULTI", "SESION", "AVISO", "ONESIGNAL", "JACKPOT_1_BASE", "JACKPOT_1_INC"});
 }
 
 // Bad arguments and scripts are refused before anything opens: a non-zero exit, a message that names the

@@ -121,9 +121,11 @@ TEST(MecanicInput, Machine15ParksItsStreakPerBetStep) {
 
     w.tw.tap("SLOT_BET_MAS");
     EXPECT_EQ(streak(), 0);
+    w.tw.advance(1); // the ladder's move
     EXPECT_EQ(ladder(), 0);
     w.tw.tap("SLOT_BET_MENOS");
     EXPECT_EQ(streak(), 3) << "back at step 5 the streak is restored";
+    w.tw.advance(1);
     EXPECT_EQ(ladder(), 3);
 
     w.tw.tap("SLOT_BET_MAS");
