@@ -1,8 +1,9 @@
 // lumaspire-slotsim: plays paid spins of the built-in slot machines through the game's own draw and
 // evaluation on every core and prints return to player, hit, free-spin and bonus rates, the largest win and
-// the speed. Same seed and thread count, same figures (the speed aside).
+// the speed. Same seed and thread count, same figures (the speed aside). --combinations also lists how often
+// each paying combination was hit, by the names the statistics panel keeps.
 //
-//   lumaspire-slotsim [--machine N] [--spins N] [--seed S] [--threads T] [--csv]
+//   lumaspire-slotsim [--machine N] [--spins N] [--seed S] [--threads T] [--csv | --combinations]
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "slots/evaluate.h"
 #include "slots/machine_data.h"
 #include "slots/simulator.h"
 
@@ -26,12 +28,13 @@ struct Options {
     unsigned long long seed = 1;
     int threads = int(std::max(1u, std::thread::hardware_concurrency()));
     bool csv = false;
+    bool combinations = false;
 };
 
 int usage(const char* why) {
     std::fprintf(stderr,
                  "lumaspire-slotsim: %s\nusage: lumaspire-slotsim [--machine N] [--spins N] [--seed S] "
-                 "[--threads T] [--csv]\n",
+                 "[--threads T] [--csv | --combinations]\n",
                  why);
     return 2;
 }
@@ -47,8 +50,9 @@ bool wholeNumber(const char* text, long long lo, long long hi, long long& out) {
 int parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--csv") {
-            o.csv = true;
+        if (arg == "--csv" || arg == "--combinations") {
+            (arg == "--csv" ? o.csv : o.combinations) = true;
+            if (o.csv && o.combinations) return usage("--combinations has no CSV form");
             continue;
         }
         if (i + 1 >= argc) return usage(("missing value or unknown option " + arg).c_str());
@@ -69,7 +73,8 @@ int parse(int argc, char** argv, Options& o) {
 }
 
 slots::SimFigures run(const slots::MachineData& machine, const Options& o) {
-    const std::vector<slots::SimShard> plan = slots::planShards(machine.ID, o.spins, o.seed, o.threads);
+    std::vector<slots::SimShard> plan = slots::planShards(machine.ID, o.spins, o.seed, o.threads);
+    for (slots::SimShard& shard : plan) shard.countCombinations = o.combinations;
     std::vector<slots::SimFigures> parts(plan.size());
     std::vector<std::thread> workers;
     for (size_t i = 0; i < plan.size(); ++i)
@@ -88,6 +93,14 @@ void print(int id, const slots::SimFigures& f, double perSecond, bool csv) {
     }
     std::printf("%7d %12lld %8.2f%% %8.2f%% %9.3f%% %9.3f%% %11.2f %12.0f\n", id, (long long)f.spins, 100 * f.rtp(),
                 100 * f.hitRate(), 100 * f.freeSpinRate(), 100 * f.bonusRate(), f.maxWin, perSecond);
+}
+
+void printCombinations(const slots::MachineData& machine, const slots::SimFigures& f) {
+    for (const auto& [key, hits] : f.combinations) {
+        const std::string name = slots::combinationName(machine, {key.first, key.second});
+        std::printf("        %-28s %12lld %9.4f%%\n", name.c_str(), (long long)hits,
+                    100 * double(hits) / double(f.spins));
+    }
 }
 
 } // namespace
@@ -111,6 +124,7 @@ int main(int argc, char** argv) {
         const slots::SimFigures f = run(machine, o);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         print(machine.ID, f, seconds > 0 ? double(f.spins) / seconds : 0, o.csv);
+        if (o.combinations) printCombinations(machine, f);
     }
     return 0;
 }

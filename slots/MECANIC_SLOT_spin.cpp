@@ -291,8 +291,12 @@ void MECANIC_SLOT::evaluate() {
     in.JACKPOT_1_BASE = jackpot.base;
     in.JACKPOT_1_INC = jackpot.increment;
     in.jackpotSeconds = jackpot.seconds;
+    std::vector<slots::Combination> combinations; // kept for the statistics panel's lists, not shown
+    if (in.statisticsMode) in.combinations = &combinations;
     slots::evaluateSpin(*DATOS_MAQ, spinCells, in, ESTADO, spinRecords);
     if (!in.statisticsMode) PUNTOS_TORNEO += spinRecords.PUNTOS_TORNEO;
+    for (const slots::Combination& c : combinations)
+        DEBUG_SLOT->countCombination(slots::combinationName(*DATOS_MAQ, c));
 }
 
 // What the evaluation asks of the machine's display: the streak ladder and glow, the end of a respin's glow,

@@ -63,6 +63,12 @@ private:
     const SYMBOL* symbol(int id) const { return id >= 0 && id < m_.N_SYMBOL ? &m_.SYMBOLOS[id] : nullptr; }
     int cell(int id) const { return id >= 0 && id < m_.N_SYMBOL ? id : BLANK; }
     bool isKind(int id, KIND k) const { return id != BLANK && m_.SYMBOLOS[id].MODO == k; }
+    // The line's pay comes from `c`, a combination the statistics lists count.
+    void take(float pay, int reach, Combination c) {
+        P = pay;
+        K = reach;
+        counted_ = c;
+    }
     void log(const char* line) const {
         if (in_.logLines) in_.logLines->push_back(line);
     }
@@ -103,8 +109,9 @@ private:
     const bool five_;
     LineCounters L;
     int line_ = 0;
-    float P = 0; // pending pay of the line
-    int K = 0;   // reach of the line's coin record
+    float P = 0;          // pending pay of the line
+    int K = 0;            // reach of the line's coin record
+    Combination counted_; // where P came from; none for the colour and any-combination pays
 };
 
 // ---- counting one cell -----------------------------------------------------------------------------------
@@ -204,6 +211,7 @@ void Evaluator::PREMIAR(int line, const std::array<int, 5>& S) {
     line_ = line;
     P = 0;
     K = 0;
+    counted_ = {};
     for (int r = 0; r < (five_ ? 5 : 3); ++r) REVISAR_REEL(S[r]);
     if (m_.N_REELS == 4 && S[3] != BLANK) L.MULTI_WILD *= m_.SYMBOLOS[S[3]].MULTIPLICADOR;
     if (m_.BONUS_for_3 && line <= 3)
@@ -227,18 +235,17 @@ void Evaluator::colourPays(const std::array<int, 5>& S) {
     const SYMBOL &a = m_.SYMBOLOS[S[0]], &b = m_.SYMBOLOS[S[1]], &c = m_.SYMBOLOS[S[2]];
     const bool sequence = a.COLOR == 1 && b.COLOR == 2 && c.COLOR == 3;
     if (a.COLOR == b.COLOR && b.COLOR == c.COLOR && a.COLOR >= 1 && a.COLOR <= 3)
-        P = 2, K = 2;
+        P = 2, K = 2, counted_ = {};
     else if (sequence)
-        P = 4, K = 2;
-    if (a.ASOCIACION[0] && b.ASOCIACION[0] && c.ASOCIACION[0]) P = sequence ? 12.0f : 1.0f, K = 2;
-    if (a.ASOCIACION[1] && b.ASOCIACION[1] && c.ASOCIACION[1]) P = sequence ? 200.0f : 16.0f, K = 2;
+        P = 4, K = 2, counted_ = {};
+    if (a.ASOCIACION[0] && b.ASOCIACION[0] && c.ASOCIACION[0]) take(sequence ? 12.0f : 1.0f, 2, {});
+    if (a.ASOCIACION[1] && b.ASOCIACION[1] && c.ASOCIACION[1]) take(sequence ? 200.0f : 16.0f, 2, {});
 }
 
 void Evaluator::anyCombination(const std::array<int, 5>& S) {
     if (S[0] == BLANK || S[1] == BLANK || S[2] == BLANK || m_.ANY_COM_WIN == 0) return;
     const float multi = float(L.MULTI_NORMAL) * float(L.MULTI_WILD);
-    P = m_.ANY_COM_WIN * multi;
-    K = 2;
+    take(m_.ANY_COM_WIN * multi, 2, {});
     if (m_.traits.associationYieldsToEqualWilds && (L.MULTI_WILD == 8 || L.MULTI_WILD == 27)) return;
     auto all = [&](int a) {
         return m_.SYMBOLOS[S[0]].ASOCIACION[a] && m_.SYMBOLOS[S[1]].ASOCIACION[a] && m_.SYMBOLOS[S[2]].ASOCIACION[a];
@@ -264,6 +271,7 @@ void Evaluator::scatter() {
     float credits = v * float(L.MULTI_WILD);
     if (m_.featureMode == FeatureMode::PROGRES) credits = streakFactor(st_.COMBINACIONES_SEGUIDAS++) * v;
     recordCoins(line_, credits, L.ID_SCATTER);
+    if (in_.combinations) in_.combinations->push_back({L.ID_SCATTER, L.SCATTER + L.WILD});
 }
 
 void Evaluator::freeSpins() {
@@ -280,11 +288,11 @@ void Evaluator::freeSpins() {
 void Evaluator::wildTablePay(const SYMBOL& w, bool multiplierReel) {
     if (!w.LINEAPREMIOS.empty()) {
         const float v = pay(w.LINEAPREMIOS, line_ - 1);
-        if (v > P) P = v, K = L.WILD - 1;
+        if (v > P) take(v, L.WILD - 1, {w.ID, L.WILD});
         return;
     }
     const float v = pay(w.PREMIOS, L.WILD - 1);
-    if (v > P) P = multiplierReel ? v * float(L.MULTI_WILD) : v, K = L.WILD - 1;
+    if (v > P) take(multiplierReel ? v * float(L.MULTI_WILD) : v, L.WILD - 1, {w.ID, L.WILD});
 }
 
 bool Evaluator::wilds(const std::array<int, 5>& S) {
@@ -294,7 +302,8 @@ bool Evaluator::wilds(const std::array<int, 5>& S) {
         if (m_.N_REELS != 3) {
             wildTablePay(*w, false);
         } else if (L.WILD == 3) { // three wilds of different kinds
-            P = ANY_THREE_WILDS, K = 2, L.WILD_CORRELATIVO_N = 0;
+            take(ANY_THREE_WILDS, 2, {w->ID, L.WILD});
+            L.WILD_CORRELATIVO_N = 0;
             logBuilt([&] { return "\t\t\t\tGANAS 3 ANYWILD PAGANDO LA LINEA " + std::to_string(line_) + " :100 "; });
         }
         return true;
@@ -308,6 +317,7 @@ bool Evaluator::wilds(const std::array<int, 5>& S) {
     const std::optional<int64_t> value = jackpotValue(in_.JACKPOT_1_BASE, in_.JACKPOT_1_INC, in_.jackpotSeconds, tier);
     if (!value) { // no tier at this step, or no clock yet: the wild's own pay
         P = pay(w->PREMIOS, L.WILD - 1);
+        counted_ = {w->ID, L.WILD};
         return true;
     }
     log("GANAS JACKPOT");
@@ -323,14 +333,15 @@ void Evaluator::normals() {
     if (m_.featureMode == FeatureMode::DOBLE && L.NORMAL == 3) {
         id *= 2; // three alike pay as the symbol of twice the id
         const SYMBOL* top = symbol(9);
-        if (id == 8 && L.MULTI_NORMAL == 8 && top) P = pay(top->PREMIOS, 2), K = L.NORMAL + L.WILD - 1;
+        if (id == 8 && L.MULTI_NORMAL == 8 && top)
+            take(pay(top->PREMIOS, 2), L.NORMAL + L.WILD - 1, {top->ID, L.NORMAL + L.WILD});
     }
     const SYMBOL* s = symbol(id);
     const int count = L.NORMAL + L.WILD;
     if (!s || pay(s->PREMIOS, count - 1) == 0) return;
     if (count == 5) rec_.KING = true;
     const float v = pay(s->PREMIOS, count - 1) * float(L.MULTI_WILD);
-    if (v > P) P = v * float(L.MULTI_NORMAL), K = count - 1;
+    if (v > P) take(v * float(L.MULTI_NORMAL), count - 1, {id, count});
 }
 
 void Evaluator::groups() {
@@ -338,18 +349,20 @@ void Evaluator::groups() {
     const SYMBOL* member = symbol(L.GROUP_1NORMAL_CORRELATIVO_ID);
     if (g >= 1 && member) {
         const float v = pay(member->PREMIOS, L.WILD + g - 1);
-        if (v != 0 && v * float(L.MULTI_WILD) > P) P = v * float(L.MULTI_WILD), K = L.WILD + g - 1;
+        if (v != 0 && v * float(L.MULTI_WILD) > P)
+            take(v * float(L.MULTI_WILD), L.WILD + g - 1, {member->ID, L.WILD + g});
     }
     const int w = L.WILD_CORRELATIVO_N;
     const SYMBOL* wild = symbol(L.WILD_CORRELATIVO_ID);
     if (w >= 1 && wild) {
         const float v = pay(wild->PREMIOS, w - 1);
-        if (v != 0 && v > P) P = v, K = w - 1;
+        if (v != 0 && v > P) take(v, w - 1, {wild->ID, w});
     }
     const int n = L.GROUP_1;
     if (n >= 1 && !m_.GRUPOS.empty()) {
         const float v = pay(m_.GRUPOS[0].PREMIOS, n + L.WILD - 1);
-        if (v != 0 && v * float(L.MULTI_WILD) > P) P = v * float(L.MULTI_WILD), K = L.WILD + n - 1;
+        if (v != 0 && v * float(L.MULTI_WILD) > P)
+            take(v * float(L.MULTI_WILD), L.WILD + n - 1, {GROUP_COMBINATION, L.WILD + n});
     }
 }
 
@@ -361,6 +374,7 @@ void Evaluator::result(const std::array<int, 5>& S) {
             credits = streakFactor(st_.COMBINACIONES_SEGUIDAS++) * P, K = NO_LINE;
         else if (!five_)
             K = NO_LINE;
+        if (in_.combinations && counted_.count > 0) in_.combinations->push_back(counted_);
         return recordCoins(line_, credits, K);
     }
     if (L.SCATTER == 0) st_.COMBINACIONES_SEGUIDAS = 0;
@@ -483,6 +497,15 @@ void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
 }
 
 } // namespace
+
+std::string combinationName(const MachineData& m, const Combination& c) {
+    std::string name;
+    if (c.symbol == GROUP_COMBINATION && !m.GRUPOS.empty())
+        name = m.GRUPOS[0].NOMBRE;
+    else if (c.symbol >= 0 && c.symbol < int(m.SYMBOLOS.size()))
+        name = m.SYMBOLOS[size_t(c.symbol)].NOMBRE;
+    return name + "(" + std::to_string(c.count) + ")";
+}
 
 void evaluateSpin(const MachineData& machine, const Cells& cells, const EvalInput& input, ModeState& state,
                   SpinRecords& records) {

@@ -19,13 +19,26 @@ extern const std::array<float, BET_STEPS> CONVERSOR;
 // `SUMARPUNTOSTORNEO`: points for `credits` at a bet step; 0 for a step outside the ladder.
 float SUMARPUNTOSTORNEO(int betStep, float credits);
 
+// A paying combination of a line: its scatter, or the step whose pay the line records. `symbol` is the id of the
+// symbol whose table paid, or GROUP_COMBINATION for the machine's first group; `count` the symbols counted.
+struct Combination {
+    int symbol = -1;
+    int count = 0;
+    bool operator==(const Combination&) const = default;
+};
+constexpr int GROUP_COMBINATION = -2;
+
+// The combination's name in the statistics lists: the symbol's (or group's) NOMBRE, "(", the count, ")".
+std::string combinationName(const MachineData& machine, const Combination& combination);
+
 struct EvalInput {
     int DENOM = 0;               // bet step of the spin
     bool statisticsMode = false; // play-statistics mode: no tournament points for coins
     int64_t JACKPOT_1_BASE = JACKPOT_BASE_COINS;
     int64_t JACKPOT_1_INC = JACKPOT_GROWTH_COINS;
-    std::optional<int64_t> jackpotSeconds;        // since the last win on the game clock; unset clock: none
-    std::vector<std::string>* logLines = nullptr; // when set, the evaluation's log lines are appended here
+    std::optional<int64_t> jackpotSeconds;            // since the last win on the game clock; unset clock: none
+    std::vector<std::string>* logLines = nullptr;     // when set, the evaluation's log lines are appended here
+    std::vector<Combination>* combinations = nullptr; // when set, every paying combination is appended here
 };
 
 constexpr int NO_LINE = 99;

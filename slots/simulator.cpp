@@ -14,14 +14,18 @@ namespace {
 
 class Player {
 public:
-    explicit Player(const MachineData& m, uint64_t seed)
+    Player(const MachineData& m, uint64_t seed, bool countCombinations)
         : m_(m),
           tables_(CARGARSIMBOLOS(m)),
           cells_(restCells(m)),
           random_(seed),
-          bonus_(bonusGameValue(m.traits.board)) {}
+          bonus_(bonusGameValue(m.traits.board)) {
+        if (countCombinations) input_.combinations = &found_;
+    }
 
     // One paid spin and everything it leads to; returns its credits.
+    std::map<std::pair<int, int>, int64_t> combinations;
+
     double play(SimFigures& f) {
         freeStarted_ = bonusStarted_ = false;
         st_.GIROSFREE = -1;
@@ -40,7 +44,12 @@ private:
             st_.GIROSFREE = -1;
             st_.RESPIN_BOOL = false;
         }
+        evaluate();
+    }
+    void evaluate() {
         evaluateSpin(m_, cells_, input_, st_, rec_);
+        for (const Combination& c : found_) ++combinations[{c.symbol, c.count}];
+        found_.clear();
     }
     double boards() {
         if (!rec_.bonusStart) return 0;
@@ -68,7 +77,7 @@ private:
             if (step.over) return total;
             drawSpin(m_, tables_, st_, random_, cells_);
             useFreeSpin(st_);
-            evaluateSpin(m_, cells_, input_, st_, rec_);
+            evaluate();
             total += boards();
         }
     }
@@ -81,6 +90,7 @@ private:
     ModeState st_;
     SpinRecords rec_;
     EvalInput input_; // bet step 0
+    std::vector<Combination> found_;
     bool freeStarted_ = false, bonusStarted_ = false;
 };
 
@@ -100,6 +110,7 @@ void SimFigures::add(const SimFigures& o) {
     freeStarts += o.freeStarts;
     bonusStarts += o.bonusStarts;
     maxWin = std::max(maxWin, o.maxWin);
+    for (const auto& [combination, hits] : o.combinations) combinations[combination] += hits;
 }
 
 std::vector<SimShard> planShards(int machineId, int64_t spins, uint64_t seed, int shards) {
@@ -114,13 +125,14 @@ std::vector<SimShard> planShards(int machineId, int64_t spins, uint64_t seed, in
 
 SimFigures simulateShard(const MachineData& machine, const SimShard& shard) {
     SimFigures f;
-    Player player(machine, shard.seed);
+    Player player(machine, shard.seed, shard.countCombinations);
     for (int64_t i = 0; i < shard.spins; ++i) {
         const double won = player.play(f);
         f.credits += won;
         f.maxWin = std::max(f.maxWin, won);
     }
     f.spins = shard.spins;
+    f.combinations = std::move(player.combinations);
     return f;
 }
 

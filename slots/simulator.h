@@ -5,6 +5,8 @@
 // figures whatever runs the shards.
 #pragma once
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "slots/machine_data.h"
@@ -18,6 +20,8 @@ struct SimFigures {
     int64_t freeStarts = 0;  // paid spins that started free spins or a respin
     int64_t bonusStarts = 0; // paid spins whose play started a board game
     double maxWin = 0;       // largest return of one paid spin, in credits
+    // Hits of each paying combination (slots/evaluate.h), by symbol and count; filled only when asked for.
+    std::map<std::pair<int, int>, int64_t> combinations;
 
     void add(const SimFigures& other);
     double rtp() const { return spins ? credits / double(spins) : 0; }
@@ -29,6 +33,7 @@ struct SimFigures {
 struct SimShard {
     int64_t spins = 0;
     uint64_t seed = 0;
+    bool countCombinations = false;
 };
 
 // Splits `spins` into `shards` parts (the first ones one spin larger) with their own seeds.

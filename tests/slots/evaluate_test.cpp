@@ -111,6 +111,22 @@ TEST(Evaluate, NineLineTableAndScatterGlobals) {
     }
 }
 
+TEST(Evaluate, EachLineCountsTheCombinationItPaysAndTheScatter) {
+    const MachineData m = classic(3); // lines 1 to 3: middle, top, bottom row
+    std::vector<Combination> found;
+    EvalInput in;
+    in.combinations = &found;
+    ModeState st;
+    SpinRecords rec;
+    evaluateSpin(m, grid({{SC, B, B}, {W2, A, A}, {GA, GA, GA}}), in, st, rec);
+    std::vector<std::string> names;
+    for (const Combination& c : found) names.push_back(combinationName(m, c));
+    // The wild counts among the symbols; the member run's 6 beats the group's 4, so only the member is counted.
+    EXPECT_EQ(names, (std::vector<std::string>{"A(3)", "SC(1)", "GA(3)"}));
+    EXPECT_FLOAT_EQ(rec.RECUENTO_COIN, 20 + 1 + 6);
+    EXPECT_EQ(combinationName(m, {GROUP_COMBINATION, 3}), "ANY GROUP(3)");
+}
+
 MachineData fiveReels() {
     return machine(5, 5, 20, FeatureMode::PLAIN,
                    {symbol("A", KIND::NORMAL, {0, 1, 5, 20, 100}), symbol("B", KIND::NORMAL, {0, 0, 3, 8, 40}),

@@ -101,6 +101,8 @@ TEST(StatisticsMode, StopSwitchesItOffAndPlayChargesAgain) {
     EXPECT_EQ(w.debug().jugadas, 2);
     EXPECT_FLOAT_EQ(w.debug().ganancias, 15);
     EXPECT_FLOAT_EQ(w.debug().MAJOR, 7.5f) << "the biggest single win";
+    EXPECT_EQ(w.debug().symbolos_nombre, std::vector<std::string>{"THREE BAR(3)"});
+    EXPECT_EQ(w.debug().symbolos_veces, std::vector<int>{2});
 
     w.tw.tap("DEBUG_STOP");
     EXPECT_FALSE(w.debug().endebug);
