@@ -2,6 +2,7 @@
 #include "economy/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,12 @@ std::string formatN0(int64_t value) {
         out += digits[i];
     }
     return out;
+}
+
+std::string generalNumber(float value) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, res.ptr);
 }
 
 namespace {

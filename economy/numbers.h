@@ -9,6 +9,10 @@
 
 namespace economy {
 
+// The general number form of en-US: the shortest text that reads back as the same value, never in exponent
+// form (2.5f -> "2.5", 100 -> "100").
+std::string generalNumber(float value);
+
 // "N0" with the en-US group separator: 1234567 -> "1,234,567", -1234 -> "-1,234"; every int64 value.
 std::string formatN0(int64_t value);
 

@@ -9,17 +9,57 @@
 #include "engine/world.h"
 #include "lobby/enter_create_maq.h"
 #include "slots/DATA.h"
+#include "slots/MAQ_RULES.h"
 #include "slots/REEL_CS.h"
 
 namespace scenes {
 namespace {
 
 constexpr const char* BOARD_TEMPLATE = "BONUS_10";
+constexpr const char* SIMPLE_ROW_TEMPLATE = "PAY_SIMPLE";
+constexpr const char* SPECIAL_ROW_TEMPLATE = "PAY_ESPECIAL";
+
+eng::SpriteRenderer& picture(eng::Object& parent, const char* name, eng::Vec3 at, float size) {
+    eng::Object& o = parent.world().create(name, &parent);
+    o.transform.position = at;
+    eng::SpriteRenderer& sprite = o.add<eng::SpriteRenderer>();
+    sprite.size = {size, size};
+    return sprite;
+}
+
+eng::TextBox& text(eng::Object& parent, eng::Vec3 at, eng::TextAlign align) {
+    eng::Object& o = parent.world().create("texto", &parent);
+    o.transform.position = at;
+    eng::TextBox& box = o.add<eng::TextBox>();
+    box.align = align;
+    box.scale = 0.12f;
+    return box;
+}
+
+// The symbol three times, the pay on the right.
+void buildSimpleRow(eng::Object& root) {
+    PAY_SIMPLE& row = root.add<PAY_SIMPLE>();
+    for (int k = 0; k < 3; ++k)
+        row.symbols[size_t(k)] =
+            &picture(root, ("symbol" + std::to_string(k + 1)).c_str(), {-0.9f + 0.22f * k, 0, 0}, 0.2f);
+    row.texto = &text(root, {-0.1f, 0, 0}, eng::TextAlign::Left);
+}
+
+// The picture above its description.
+void buildSpecialRow(eng::Object& root) {
+    PAY_ESPECIAL& row = root.add<PAY_ESPECIAL>();
+    row.symbols = &picture(root, "symbol", {0, 0.25f, 0}, 0.35f);
+    row.texto = &text(root, {0, -0.1f, 0}, eng::TextAlign::Center);
+}
 
 void buildMachine(eng::Object& root, const slots::MachineData& machine) {
     eng::World& w = root.world();
     w.create("REELS", &root);
-    w.create("PAYTABLE", &root).add<eng::SpriteRenderer>();
+    eng::Object& paytable = w.create("PAYTABLE", &root);
+    paytable.add<eng::SpriteRenderer>();
+    MAQ_RULES& rules = w.create("RULES", &paytable).add<MAQ_RULES>();
+    rules.PREFAB_SIMPLE = SIMPLE_ROW_TEMPLATE;
+    rules.PREFAB_ESPECIAL = SPECIAL_ROW_TEMPLATE;
     for (int k = 1; k <= 5; ++k) w.create("MIPAYLINE_" + std::to_string(k), &root);
     for (int k = 1; k <= 4; ++k) {
         w.create("marco" + std::to_string(k), &root).add<eng::SpriteRenderer>();
@@ -57,6 +97,8 @@ DATA* placeMachine(eng::World& world, int id, eng::Object* parent) {
 
 void buildMachineTemplates(eng::World& world) {
     if (!world.hasTemplate(BOARD_TEMPLATE)) world.registerTemplate(BOARD_TEMPLATE, [](eng::Object&) {});
+    world.registerTemplate(SIMPLE_ROW_TEMPLATE, buildSimpleRow);
+    world.registerTemplate(SPECIAL_ROW_TEMPLATE, buildSpecialRow);
     for (const slots::MachineData& machine : slots::builtInMachines()) {
         world.registerTemplate(machineTemplateName(machine.ID),
                                [&machine](eng::Object& root) { buildMachine(root, machine); });

@@ -1,6 +1,6 @@
 // Templates of the fifteen slot machines ("MAQ_01".."MAQ_15", machine id n at index n - 1): the machine
-// record `DATA` with its built-in data and the named objects it fills when created, and each machine's reel
-// template ("REEL_MAQ_01"..).
+// record `DATA` with its built-in data and the named objects it fills when created (the rules page "RULES" on
+// "PAYTABLE" among them), and each machine's reel template ("REEL_MAQ_01"..).
 #pragma once
 #include <string>
 #include <string_view>
@@ -14,8 +14,8 @@ class World;
 
 namespace scenes {
 
-// Registers the machine and reel templates, and a stand-in for the bonus board ("BONUS_10") while its own
-// builder has not registered it.
+// Registers the machine and reel templates, the rules page's row templates ("PAY_SIMPLE", "PAY_ESPECIAL"), and
+// a stand-in for the bonus board ("BONUS_10") while its own builder has not registered it.
 void buildMachineTemplates(eng::World& world);
 
 // "MAQ_" and the id with two digits.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <cmath>
 
 #include "economy/numbers.h"
@@ -26,14 +25,9 @@ std::string grouped(double value, int decimals) {
     return out + "." + fraction;
 }
 
-// The general number form: the shortest text that reads back as the same value, never in exponent form.
-std::string general(float value) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return std::string(buf, res.ptr);
-}
-
 double percentOfPlays(float count, float plays) { return plays > 0 ? double(count) / double(plays) * 100 : 0; }
+
+using economy::generalNumber;
 
 } // namespace
 
@@ -42,11 +36,11 @@ std::string debugPanelText(const DebugCounters& c) {
     t += "JUGADOS:" + grouped(c.jugadas, 0) + "\n";
     t += "GANANCIAS:" + grouped(c.ganancias, 0) + "\n";
     t += "RAKE:" + grouped(percentOfPlays(c.ganancias, c.jugadas), 4) + "% \n";
-    t += "MAJOR:" + general(c.MAJOR) + "\n";
-    t += "SINPREMIOS:" + general(c.SINPREMIOS) + "\n";
+    t += "MAJOR:" + generalNumber(c.MAJOR) + "\n";
+    t += "SINPREMIOS:" + generalNumber(c.SINPREMIOS) + "\n";
     t += "EXITO:" + grouped(percentOfPlays(c.SINPREMIOS, c.jugadas), 2) + "%  \n";
-    t += "FREESPIN:" + general(c.FREESPIN) + "\n";
-    t += "RETIGGER:" + general(c.RETIGGER) + "\n";
+    t += "FREESPIN:" + generalNumber(c.FREESPIN) + "\n";
+    t += "RETIGGER:" + generalNumber(c.RETIGGER) + "\n";
     return t;
 }
 

@@ -2,6 +2,7 @@
 #include "slots/machine_data.h"
 
 #include "slots/layout.h"
+#include "slots/rules_page.h"
 
 #include <algorithm>
 #include <cassert>
@@ -561,6 +562,9 @@ std::string checkMachine(const MachineData& m) {
     if (c.error.empty()) checkReels(c);
     if (c.error.empty()) checkDrawable(c);
     if (c.error.empty()) checkBounds(c);
+    if (c.error.empty())
+        if (const std::string page = checkRulesPage(m); !page.empty())
+            c.error = "machine " + std::to_string(m.ID) + ": " + page;
     return c.error;
 }
 

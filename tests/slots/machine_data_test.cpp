@@ -23,7 +23,8 @@ json validMachine() {
                            {"FRECUENCIA", {10, 10, 10}},
                            {"APARECE", {true, true, true}},
                            {"MODO", "NORMAL"},
-                           {"PREMIOS", {0, 0, 5}}});
+                           {"PREMIOS", {0, 0, 5}},
+                           {"ORDENPAY", i}});
     return {{"ID", 4},
             {"NAME", "FIXTURE"},
             {"N_REELS", 3},
@@ -39,7 +40,7 @@ json validMachine() {
             {"SYMBOLOS", symbols}};
 }
 
-// Five reels, 243 ways: symbol 12 the wild.
+// Five reels, 243 ways: symbol 12 the wild. The rules page has eleven rows: the last two pay nothing for three.
 json waysMachine() {
     json m = validMachine();
     m["N_REELS"] = 5;
@@ -56,7 +57,8 @@ json waysMachine() {
                                  {"APARECE", {true, true, true, true, true}},
                                  {"MODO", i == 12 ? "WILD" : "NORMAL"},
                                  {"MULTIPLICADOR", 1},
-                                 {"PREMIOS", {0, 0, 1, 2, 3}}});
+                                 {"PREMIOS", i < 11 ? json{0, 0, 1, 2, 3} : json{0, 0}},
+                                 {"ORDENPAY", i}});
     return m;
 }
 

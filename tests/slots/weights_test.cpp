@@ -18,6 +18,7 @@ MachineData tenSymbols() {
         SYMBOL s = symbol("S" + std::to_string(i), KIND::NORMAL, {0, 0, 1});
         s.FRECUENCIA = {1, 2, 3, 0, 0};
         s.OCULTO_IN_BONUS = i == 0;
+        s.ORDENPAY = i; // a row of the rules page each
         symbols.push_back(s);
     }
     MachineData m = machine(7, 3, 1, FeatureMode::PLAIN, symbols);
