@@ -1,6 +1,7 @@
 // The draw of one spin. Uniform a..b (inclusive) below is random.range(a, b + 1).
 #include "slots/draw.h"
 
+#include <climits>
 #include <string>
 
 #include "engine/log.h"
@@ -32,23 +33,28 @@ private:
     int uniform(int a, int b) { return rng_.range(a, b + 1); }
     bool onePerReel(int symbol) const { return m_.SYMBOLOS[symbol].APARECE_ONE_FOR_REEL; }
     void draw(int n, Cells& cells) {
-        cells.reels[n - 1] = DEFINIR_ID_MULTI(n);
+        DEFINIR_ID_MULTI(n, cells.reels[n - 1]);
         ch_.drawnReels[n - 1] = true;
     }
-    std::array<int, 3> DEFINIR_ID_MULTI(int n);
-    std::array<int, 3> pattern(int n, bool symbolBlankSymbol) {
+    // The cells are drawn top to bottom, in the order the random numbers are taken.
+    void DEFINIR_ID_MULTI(int n, std::array<int, 3>& reel);
+    void pattern(int n, bool symbolBlankSymbol, std::array<int, 3>& reel) {
         if (symbolBlankSymbol) {
-            const int top = IMPONER_SYMBOLO(n);
-            return {top, BLANK, IMPONER_SYMBOLO(n)};
+            reel[0] = IMPONER_SYMBOLO(n);
+            reel[1] = BLANK;
+            reel[2] = IMPONER_SYMBOLO(n);
+            return;
         }
-        return {BLANK, IMPONER_SYMBOLO(n), BLANK};
+        reel[0] = BLANK;
+        reel[1] = IMPONER_SYMBOLO(n);
+        reel[2] = BLANK;
     }
     int IMPONER_SYMBOLO(int n);
-    int withoutOnePerReel(int r, int start);
+    int withoutOnePerReel(const WeightRow& row, int start, int n);
     int IMPONER_MULTI();
     int steer(int middle);
     int failed(int b, int n) {
-        eng::log::error("ERROR IMPONER " + std::to_string(b) + " // " + std::to_string(t_.FRECUENCIA[n - 1]) +
+        eng::log::error("ERROR IMPONER " + std::to_string(b) + " // " + std::to_string(t_.reels[n - 1].total) +
                         " //reel " + std::to_string(n));
         return BLANK;
     }
@@ -99,74 +105,63 @@ void Drawer::reels(Cells& cells) {
     if (m_.N_REELS == 5) draw(5, cells);
 }
 
-std::array<int, 3> Drawer::DEFINIR_ID_MULTI(int n) {
+void Drawer::DEFINIR_ID_MULTI(int n, std::array<int, 3>& reel) {
     APARECER_MAX = false;
     if (m_.isDigital()) {
         // The longer a free-spin run, the likelier a reel loses its one-per-reel allowance.
         if (n != ch_.RANDOM_MOSTRAR[0] && n != ch_.RANDOM_MOSTRAR[1] &&
             uniform(0, m_.LIMITFREESPIN - 1) < int64_t(st_.GIROSFREE) + st_.JUGADOSFREE)
             APARECER_MAX = true;
-        const int top = IMPONER_SYMBOLO(n);
-        const int middle = IMPONER_SYMBOLO(n);
-        return {top, middle, IMPONER_SYMBOLO(n)};
+        for (int& cell : reel) cell = IMPONER_SYMBOLO(n);
+        return;
     }
     if (m_.featureMode == FeatureMode::INCOGNITA && st_.GIROSFREE >= 0) {
         // A drum shows a symbol only in every second row: the middle, with gaps above and below.
         const int middle = IMPONER_SYMBOLO(n);
-        return {BLANK, n == 3 ? steer(middle) : middle, BLANK};
+        reel = {BLANK, n == 3 ? steer(middle) : middle, BLANK};
+        return;
     }
-    if (m_.N_LINES == 5) return pattern(n, uniform(0, 1) == 0);
-    if (n == 4) return {BLANK, IMPONER_MULTI(), BLANK};
-    return pattern(n, PATTERN[n - 1][ch_.MODOHUECO - 1][ch_.CAEHUECO ? 0 : 1]);
+    if (m_.N_LINES == 5) return pattern(n, uniform(0, 1) == 0, reel);
+    if (n == 4) {
+        reel = {BLANK, IMPONER_MULTI(), BLANK};
+        return;
+    }
+    pattern(n, PATTERN[n - 1][ch_.MODOHUECO - 1][ch_.CAEHUECO ? 0 : 1], reel);
 }
 
 int Drawer::IMPONER_SYMBOLO(int n) {
     const int r = n - 1;
     const int start = st_.GIROSFREE > 0 ? m_.RATE_FREE[r] : 0; // skips the symbols hidden in free spins
-    const int total = t_.FRECUENCIA[r];
-    if (start >= total) return failed(start, n);
-    const int b = rng_.range(start, total);
-    for (int p = 0; p < t_.width; ++p) {
-        if (b >= t_.RATE[r][p]) continue;
-        const int symbol = t_.symbolOf[r][p];
-        if (!onePerReel(symbol)) return symbol;
-        if (APARECER_MAX) return withoutOnePerReel(r, start);
-        APARECER_MAX = true;
-        return symbol;
-    }
-    return failed(b, n);
+    const WeightRow& row = t_.reels[r];
+    if (start >= row.total) return failed(start, n);
+    const int b = rng_.range(start, row.total);
+    const int symbol = weightedSymbol(row, b);
+    if (symbol == BLANK) return failed(b, n);
+    if (!onePerReel(symbol)) return symbol;
+    if (APARECER_MAX) return withoutOnePerReel(row, start, n);
+    APARECER_MAX = true;
+    return symbol;
 }
 
 // The redraw after a second one-per-reel symbol, drawn straight from the other symbols in the range (the same
 // odds as drawing again until one comes up, and it ends when there is none).
-int Drawer::withoutOnePerReel(int r, int start) {
-    int weight = 0, previous = 0;
-    for (int p = 0; p < t_.width; ++p) {
-        const int upto = t_.RATE[r][p];
-        if (upto <= previous) continue; // not on the reel, or weight 0
-        if (!onePerReel(t_.symbolOf[r][p]) && upto > start) weight += upto - std::max(previous, start);
-        previous = upto;
-    }
-    if (weight == 0) return failed(start, r + 1);
+int Drawer::withoutOnePerReel(const WeightRow& row, int start, int n) {
+    auto share = [&](int k) {
+        const int upto = row.upto[k], previous = k > 0 ? row.upto[k - 1] : 0;
+        return onePerReel(row.symbol[k]) || upto <= start ? 0 : upto - std::max(previous, start);
+    };
+    int weight = 0;
+    for (int k = 0; k < row.count; ++k) weight += share(k);
+    if (weight == 0) return failed(start, n);
     int b = rng_.range(0, weight);
-    previous = 0;
-    for (int p = 0; p < t_.width; ++p) {
-        const int upto = t_.RATE[r][p];
-        if (upto <= previous) continue;
-        const int share = onePerReel(t_.symbolOf[r][p]) || upto <= start ? 0 : upto - std::max(previous, start);
-        if (b < share) return t_.symbolOf[r][p];
-        b -= share;
-        previous = upto;
+    for (int k = 0; k < row.count; ++k) {
+        if (b < share(k)) return row.symbol[k];
+        b -= share(k);
     }
-    return failed(start, r + 1);
+    return failed(start, n);
 }
 
-int Drawer::IMPONER_MULTI() {
-    const int b = uniform(0, t_.FRECUENCIA[3] - 1);
-    for (int p = 0; p < t_.N_SYMBOL[3]; ++p)
-        if (b < t_.RATE[3][p]) return t_.symbolOf[3][p];
-    return BLANK;
-}
+int Drawer::IMPONER_MULTI() { return weightedSymbol(t_.reels[3], uniform(0, t_.reels[3].total - 1)); }
 
 // "INCOGNITA" free spins: reel 3's middle climbs the ladder, the last spin shows its end symbol.
 int Drawer::steer(int middle) {
@@ -192,16 +187,14 @@ int Drawer::steer(int middle) {
 
 DrawTables CARGARSIMBOLOS(const MachineData& machine) {
     DrawTables t;
-    t.width = machine.N_SYMBOL;
-    for (auto& row : t.symbolOf) row.fill(-1);
-    for (const SYMBOL& s : machine.SYMBOLOS) {
-        for (int r = 0; r < machine.N_REELS; ++r) {
-            if (!s.APARECE[r]) continue;
-            t.FRECUENCIA[r] += s.FRECUENCIA[r];
-            const int p = r < 3 ? s.ID : t.N_SYMBOL[r]; // reels 4 and 5 are packed
-            t.RATE[r][p] = t.FRECUENCIA[r];
-            t.symbolOf[r][p] = int8_t(s.ID);
-            t.N_SYMBOL[r] += 1;
+    for (int r = 0; r < machine.N_REELS; ++r) {
+        WeightRow& row = t.reels[r];
+        row.upto.fill(INT_MAX);
+        for (const SYMBOL& s : machine.SYMBOLOS) {
+            if (!s.APARECE[r] || s.FRECUENCIA[r] <= 0) continue; // never drawn: no entry
+            row.total += s.FRECUENCIA[r];
+            row.upto[row.count] = row.total;
+            row.symbol[row.count++] = int8_t(s.ID);
         }
     }
     return t;

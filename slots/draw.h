@@ -12,14 +12,25 @@
 
 namespace slots {
 
-// `CARGARSIMBOLOS` tables. Reels 1 to 3 have a row indexed by symbol id (0 for a symbol not on the reel);
-// reels 4 and 5 a packed row of the present symbols; symbolOf maps a row position to its symbol.
+// One reel's cumulative weights over the symbols on it with a positive weight, in id order: upto[k] is the
+// summed weight of entries 0 to k. Unused entries hold INT_MAX, so a search may read all of them.
+struct WeightRow {
+    std::array<int, MAX_SYMBOLS> upto{};
+    std::array<int8_t, MAX_SYMBOLS> symbol{};
+    int count = 0; // entries in use
+    int total = 0; // the reel's summed weight
+};
+
+// The symbol of the first entry whose total is above `number`; BLANK for a number at or past the total.
+inline int weightedSymbol(const WeightRow& row, int number) {
+    int k = 0;
+    for (int i = 0; i < MAX_SYMBOLS; ++i) k += row.upto[i] <= number; // no branch: ids come at random
+    return k < row.count ? row.symbol[k] : BLANK;
+}
+
+// `CARGARSIMBOLOS` tables, one row a reel, built once per machine load.
 struct DrawTables {
-    std::array<int, MAX_REELS> FRECUENCIA{};
-    std::array<int, MAX_REELS> N_SYMBOL{};
-    std::array<std::array<int, MAX_SYMBOLS>, MAX_REELS> RATE{};
-    std::array<std::array<int8_t, MAX_SYMBOLS>, MAX_REELS> symbolOf{};
-    int width = 0; // positions scanned per row: the machine's symbol count
+    std::array<WeightRow, MAX_REELS> reels{};
 };
 
 DrawTables CARGARSIMBOLOS(const MachineData& machine);

@@ -3,6 +3,7 @@
 #include "slots/evaluate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 
 #include "slots/jackpot.h"
@@ -167,9 +168,10 @@ void Evaluator::countGroup(const SYMBOL& s) {
     }
 }
 
+// `id` is in the machine's range or BLANK.
 void Evaluator::REVISAR_REEL(int id) {
-    const SYMBOL* s = symbol(id);
-    if (!s) return breakRuns();
+    if (id == BLANK) return breakRuns();
+    const SYMBOL* s = &m_.SYMBOLOS[size_t(id)];
     switch (s->MODO) {
     case KIND::BONUS:
         L.BONUS += 1;
@@ -401,6 +403,7 @@ void Evaluator::markLine(int line, float credits, int reach) {
     if (line == NO_LINE || line < 1 || line > MAX_LINES) return;
     rec_.LINES_PREMIADA[line] = credits;
     rec_.LINES_CONTINUA[line] = reach;
+    rec_.written |= uint64_t(1) << line;
 }
 
 void Evaluator::recordCoins(int line, float credits, int reach) {
@@ -428,14 +431,17 @@ void Evaluator::recordRespin(int reel) {
 // ---- the spin --------------------------------------------------------------------------------------------
 
 void Evaluator::lines(const Cells& cells) {
+    Cells ids; // every cell checked once, not once per line through it
+    for (int r = 0; r < 5; ++r)
+        for (int row = 0; row < 3; ++row) ids.reels[r][row] = cell(cells.reels[r][row]);
     std::array<int, 5> S{};
     for (int line = 1; line <= m_.N_LINES; ++line) {
         const LineRows rows = lineRows(m_.N_LINES, line);
         S.fill(BLANK);
-        for (int r = 0; r < 3; ++r) S[r] = cell(cells.reels[r][rows.row[r]]);
+        for (int r = 0; r < 3; ++r) S[r] = ids.reels[r][rows.row[r]];
         if (five_)
-            for (int r = 3; r < 5; ++r) S[r] = cell(cells.reels[r][rows.row[r]]);
-        if (m_.N_REELS == 4 && line == 1) S[3] = cell(cells.reels[3][rows.row[1]]);
+            for (int r = 3; r < 5; ++r) S[r] = ids.reels[r][rows.row[r]];
+        if (m_.N_REELS == 4 && line == 1) S[3] = ids.reels[3][rows.row[1]];
         PREMIAR(line, S);
     }
     if (!m_.BONUS_for_3) return;
@@ -449,23 +455,29 @@ void Evaluator::lines(const Cells& cells) {
 }
 
 void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
+    // Every reel's cells counted once by symbol; a wild stands in for every other symbol.
+    std::array<std::array<int, MAX_SYMBOLS>, MAX_REELS> shown{};
+    std::array<int, MAX_REELS> wildCells{};
+    for (int a = 0; a < m_.N_REELS; ++a)
+        for (int id : cells.reels[a]) {
+            const int c = cell(id);
+            if (c == BLANK) continue;
+            shown[a][c] += 1;
+            wildCells[a] += isKind(c, KIND::WILD);
+        }
     std::array<int, MAX_SYMBOLS> N{}, R{};
-    std::array<bool, MAX_SYMBOLS> run{};
-    for (int i = 0; i < m_.N_SYMBOL; ++i) run[i] = m_.SYMBOLOS[i].MODO != KIND::SCATTER_GLOBAL;
-    for (int a = 0; a < m_.N_REELS; ++a) {
-        const std::array<int, 3>& reel = cells.reels[a];
-        for (int i = 0; i < m_.N_SYMBOL; ++i) {
-            int shown = 0, wilds = 0;
-            for (int id : reel) {
-                shown += cell(id) == i;
-                wilds += isKind(cell(id), KIND::WILD) && cell(id) != i;
-            }
-            if (m_.SYMBOLOS[i].MODO == KIND::SCATTER_GLOBAL)
-                N[i] += shown;
-            else if (run[i] && shown + wilds > 0)
-                N[i] += shown + wilds, R[i] = a + 1;
+    for (int i = 0; i < m_.N_SYMBOL; ++i) {
+        const bool scatterGlobal = m_.SYMBOLOS[i].MODO == KIND::SCATTER_GLOBAL;
+        const int ownWilds = m_.SYMBOLOS[i].MODO == KIND::WILD ? 1 : 0;
+        bool run = !scatterGlobal;
+        for (int a = 0; a < m_.N_REELS; ++a) {
+            const int wilds = wildCells[a] - ownWilds * shown[a][i];
+            if (scatterGlobal)
+                N[i] += shown[a][i];
+            else if (run && shown[a][i] + wilds > 0)
+                N[i] += shown[a][i] + wilds, R[i] = a + 1;
             else
-                run[i] = false;
+                run = false;
         }
     }
     // A way that pays 0 credits is still a win: its symbol is marked and five reels are five of a kind.
@@ -474,6 +486,7 @@ void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
         recordCoins(NO_LINE, credits, reach);
         rec_.SYMBOL_PREMIADA[id] = 1;
         rec_.LINES_CONTINUA[id] = reach;
+        rec_.written |= uint64_t(1) << id;
     };
     for (int i = 0; i < m_.N_SYMBOL; ++i) {
         const SYMBOL& s = m_.SYMBOLOS[i];
@@ -487,8 +500,7 @@ void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
         if (R[i] < 3) continue;
         int ways = 1;
         for (int a = 0; a < R[i]; ++a) {
-            int n = 0;
-            for (int id : cells.reels[a]) n += cell(id) == i || (a > 0 && cell(id) == WAYS_WILD);
+            const int n = shown[a][i] + (a > 0 && i != WAYS_WILD ? shown[a][WAYS_WILD] : 0);
             ways *= std::max(n, 1);
         }
         record(i, pay(s.PREMIOS, R[i] - 1) * float(ways), R[i]);
@@ -507,9 +519,26 @@ std::string combinationName(const MachineData& m, const Combination& c) {
     return name + "(" + std::to_string(c.count) + ")";
 }
 
+void SpinRecords::reset() {
+    static_assert(MAX_SYMBOLS + MAX_LINES + 1 <= 64, "one bit an entry");
+    static_assert(sizeof(SpinRecords) == 352, "a new field of SpinRecords needs its line here");
+    for (uint64_t w = written; w != 0; w &= w - 1) {
+        const int k = std::countr_zero(w);
+        LINES_CONTINUA[size_t(k)] = 0;
+        if (k <= MAX_LINES) LINES_PREMIADA[size_t(k)] = 0;
+        if (k < MAX_SYMBOLS) SYMBOL_PREMIADA[size_t(k)] = 0;
+    }
+    written = 0;
+    RECUENTO_COIN = RECUENTO_FREE = PUNTOS_TORNEO = 0;
+    SCATTER_GLOBAL = TOTAL_BONUS = 0;
+    ID_SCATTER_GLOBAL = respinReel = jackpotTier = -1;
+    KING = bonusStart = false;
+    jackpotCoins = 0;
+}
+
 void evaluateSpin(const MachineData& machine, const Cells& cells, const EvalInput& input, ModeState& state,
                   SpinRecords& records) {
-    records = SpinRecords{};
+    records.reset();
     Evaluator e(machine, input, state, records);
     if (machine.isWays())
         e.REVISAR_REEL_VERTICAL(cells);

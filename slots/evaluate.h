@@ -58,6 +58,12 @@ struct SpinRecords {
     int respinReel = -1;                                           // reel index 0 to 2 a respin was granted for
     int jackpotTier = -1;                                          // won tier, paid in coins through the lobby
     int64_t jackpotCoins = 0;
+    // Bit k: the evaluation wrote entry k of the tables above, so the next one clears only those entries.
+    uint64_t written = 0;
+
+    // Back to the values of a fresh record, table entries cleared only where they were written.
+    void reset();
+    bool operator==(const SpinRecords&) const = default;
 };
 
 // Evaluates a spin whose reels have stopped. Ids outside the machine's range in `cells` count as blanks.

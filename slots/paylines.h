@@ -2,6 +2,7 @@
 // top, 1 middle, 2 bottom), decoded rows for the evaluation, and the local positions of the line objects.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,11 +31,26 @@ constexpr LineRows decodeLine(std::string_view code) {
     return out;
 }
 
+// Both tables decoded once, for the evaluation, which reads a line's rows for every line of every spin.
+inline constexpr std::array<LineRows, 20> ROWS_20 = [] {
+    std::array<LineRows, 20> out{};
+    for (size_t i = 0; i < out.size(); ++i) out[i] = decodeLine(LINES_20[i]);
+    return out;
+}();
+inline constexpr std::array<LineRows, 9> ROWS_9 = [] {
+    std::array<LineRows, 9> out{};
+    for (size_t i = 0; i < out.size(); ++i) out[i] = decodeLine(LINES_9[i]);
+    return out;
+}();
+
 // The line table a machine with `lineCount` lines uses (20 or the nine-line table); n from 1.
 // Returns the code text, or "" for a line the table does not have.
 std::string_view lineCode(int lineCount, int n);
 // Decoded rows of the same line; all -1 for a line the table does not have.
-LineRows lineRows(int lineCount, int n);
+inline LineRows lineRows(int lineCount, int n) {
+    if (lineCount == 20) return n >= 1 && n <= 20 ? ROWS_20[size_t(n - 1)] : LineRows{};
+    return n >= 1 && n <= 9 ? ROWS_9[size_t(n - 1)] : LineRows{};
+}
 
 struct LinePosition {
     float x = 0, y = 0, z = 0;
