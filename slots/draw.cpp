@@ -135,9 +135,10 @@ int Drawer::IMPONER_SYMBOLO(int n) {
     const WeightRow& row = t_.reels[r];
     if (start >= row.total) return failed(start, n);
     const int b = rng_.range(start, row.total);
-    const int symbol = weightedSymbol(row, b);
-    if (symbol == BLANK) return failed(b, n);
-    if (!onePerReel(symbol)) return symbol;
+    const int k = weightedEntry(row, b);
+    if (k >= row.count) return failed(b, n);
+    const int symbol = row.symbol[k];
+    if (!(row.onceMask >> k & 1)) return symbol;
     if (APARECER_MAX) return withoutOnePerReel(row, start, n);
     APARECER_MAX = true;
     return symbol;
@@ -194,6 +195,7 @@ DrawTables CARGARSIMBOLOS(const MachineData& machine) {
             if (!s.APARECE[r] || s.FRECUENCIA[r] <= 0) continue; // never drawn: no entry
             row.total += s.FRECUENCIA[r];
             row.upto[row.count] = row.total;
+            if (s.APARECE_ONE_FOR_REEL) row.onceMask |= uint32_t(1) << row.count;
             row.symbol[row.count++] = int8_t(s.ID);
         }
     }

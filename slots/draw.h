@@ -17,14 +17,20 @@ namespace slots {
 struct WeightRow {
     std::array<int, MAX_SYMBOLS> upto{};
     std::array<int8_t, MAX_SYMBOLS> symbol{};
-    int count = 0; // entries in use
-    int total = 0; // the reel's summed weight
+    int count = 0;         // entries in use
+    int total = 0;         // the reel's summed weight
+    uint32_t onceMask = 0; // bit k: entry k's symbol appears at most once on the reel
 };
 
-// The symbol of the first entry whose total is above `number`; BLANK for a number at or past the total.
-inline int weightedSymbol(const WeightRow& row, int number) {
+// The first entry whose total is above `number`: `count` for a number at or past the total.
+inline int weightedEntry(const WeightRow& row, int number) {
     int k = 0;
     for (int i = 0; i < MAX_SYMBOLS; ++i) k += row.upto[i] <= number; // no branch: ids come at random
+    return k;
+}
+// Its symbol; BLANK for a number at or past the total.
+inline int weightedSymbol(const WeightRow& row, int number) {
+    const int k = weightedEntry(row, number);
     return k < row.count ? row.symbol[k] : BLANK;
 }
 

@@ -133,20 +133,18 @@ void Evaluator::wildStep(const SYMBOL& w) {
     L.MULTI_WILD = w.MULTIPLICADOR_FIJO ? w.MULTIPLICADOR : L.MULTI_WILD * w.MULTIPLICADOR;
 }
 
+// Without branches: which way a line's symbols go is random, so a branch here is mispredicted half the time.
 void Evaluator::countNormal(const SYMBOL& s) {
-    if (s.MULTIPLICADOR != 0) L.MULTI_NORMAL *= s.MULTIPLICADOR;
+    L.MULTI_NORMAL *= s.MULTIPLICADOR != 0 ? s.MULTIPLICADOR : 1;
     L.WILD_CORRELATIVO = false;
-    if (L.ID_NORMAL == -1) {
-        if (L.NORMAL_CORRELATIVO) {
-            L.NORMAL += 1;
-            L.ID_NORMAL = s.ID;
-        }
-        if (five_) L.GROUP_1_CORRELATIVO = L.GROUP_1NORMAL_CORRELATIVO = false;
-    } else if (s.ID != L.ID_NORMAL) {
-        L.NORMAL_CORRELATIVO = false;
-    } else if (L.NORMAL_CORRELATIVO) {
-        L.NORMAL += 1;
-    }
+    const bool first = L.ID_NORMAL == -1;
+    const bool counts = L.NORMAL_CORRELATIVO & (first | (s.ID == L.ID_NORMAL)); // else a different one ends the run
+    L.NORMAL += int(counts);
+    L.ID_NORMAL = first & counts ? s.ID : L.ID_NORMAL;
+    L.NORMAL_CORRELATIVO = counts | (first & L.NORMAL_CORRELATIVO);
+    const bool endsGroups = first & five_;
+    L.GROUP_1_CORRELATIVO = L.GROUP_1_CORRELATIVO & !endsGroups;
+    L.GROUP_1NORMAL_CORRELATIVO = L.GROUP_1NORMAL_CORRELATIVO & !endsGroups;
 }
 
 void Evaluator::countGroup(const SYMBOL& s) {
@@ -432,7 +430,7 @@ void Evaluator::recordRespin(int reel) {
 
 void Evaluator::lines(const Cells& cells) {
     Cells ids; // every cell checked once, not once per line through it
-    for (int r = 0; r < 5; ++r)
+    for (int r = 0; r < m_.N_REELS; ++r)
         for (int row = 0; row < 3; ++row) ids.reels[r][row] = cell(cells.reels[r][row]);
     std::array<int, 5> S{};
     for (int line = 1; line <= m_.N_LINES; ++line) {
