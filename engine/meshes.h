@@ -1,6 +1,7 @@
 // The mesh catalogue: the shapes a MeshRenderer names. Built in: "quad" (a unit square in the xy plane,
-// facing -z) and "cube" (a unit cube), both centred on the origin. A name the catalogue lacks draws as the
-// quad, logged once per name; "" draws nothing.
+// facing -z), "cube" (a unit cube) and "wheel" (a disc of unit diameter in the xy plane, facing -z, its rim
+// notched in twelve segments so that its turn shows), all centred on the origin. A scene adds shapes of its
+// own with registerMesh. A name the catalogue lacks draws as the quad, logged once per name; "" draws nothing.
 #pragma once
 #include <string_view>
 #include <vector>
@@ -22,5 +23,12 @@ struct Mesh {
 
 // The mesh of that name; nullptr for "".
 const Mesh* meshNamed(std::string_view name);
+
+// Adds `mesh` under `name`, or replaces the one a scene registered before (the built-in ones stay). Main
+// thread, between frames.
+void registerMesh(std::string_view name, Mesh mesh);
+
+// The unit quad scaled to `width` x `height`.
+Mesh quadMesh(float width, float height);
 
 } // namespace eng

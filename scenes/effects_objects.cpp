@@ -5,6 +5,7 @@
 #include "economy/WIN_CS.h"
 #include "engine/display.h"
 #include "engine/world.h"
+#include "scenes/lobby_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -26,9 +27,13 @@ void buildCoinEffects(eng::World& world) {
     coins.TRAMO_F = &piggy;
     coins.PS_MONEDAS = &child(world, "PS_MONEDAS", piggy).add<eng::ParticleSystem>();
     coins.TRAMO_F_MONEDAS = &child(world, "TRAMO_F_MONEDAS", root, {0, 4.4f, 0});
+    onInterfaceLayer(root); // with the header's piggy counter
 }
 
-void buildCoin(eng::Object& coin) { coin.add<eng::SpriteRenderer>().sprite = "moneda"; }
+void buildCoin(eng::Object& coin) {
+    coin.add<eng::SpriteRenderer>().sprite = "moneda";
+    onInterfaceLayer(coin);
+}
 
 // The panel and its pieces start hidden at scale 0, below the view, where the presentation takes them from.
 void buildWinPanel(eng::Object& root) {

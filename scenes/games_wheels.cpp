@@ -18,15 +18,17 @@ namespace {
 // Faces the lobby camera (local +z) about 22 away; the camera looks in 2.2 above the room's centre.
 constexpr eng::Vec3 WHEEL_AT{0, 2.2f, 0};
 
-// A wheel turns about its local z, tilted -90 about x; its face, a child turned back, looks at the camera.
+// A wheel turns about its local z, tilted -90 about x. It hangs from an axle tilted +90, so that its z is the
+// axle's view axis: the face (in the wheel's xy plane) looks at the camera and turns in the screen's plane.
 eng::Object& wheel(eng::World& w, const char* name, eng::Object& parent, eng::Vec3 at) {
-    eng::Object& o = child(w, name, parent, at);
+    eng::Object& axle = child(w, (std::string(name) + "_EJE").c_str(), parent, at);
+    axle.transform.rotation = {90, 0, 0};
+    eng::Object& o = child(w, name, axle);
     o.transform.rotation = {-90, 0, 0};
     eng::Object& face = child(w, "CARA", o);
-    face.transform.rotation = {90, 0, 0};
     face.transform.scale = {4, 4, 4};
     eng::MeshRenderer& mesh = face.add<eng::MeshRenderer>();
-    mesh.mesh = "quad";
+    mesh.mesh = "wheel";
     mesh.material().name = name;
     mesh.material().textures["_MainTex"] = name;
     return o;

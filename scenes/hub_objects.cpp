@@ -7,6 +7,7 @@
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "lobby/HUB.h"
+#include "scenes/lobby_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -28,10 +29,17 @@ void buildMissions(eng::World& world, eng::Object& root, CARTELES_HUB& hub) {
     eng::Object& panel = child(world, "GO_EVENTOS", root, {7, -2, 1});
     hub.GO_EVENTOS = &panel;
     button(world, "EVENTOS_SHOW", panel, lobby::LAYERS::UI, {}, {1, 1});
-    hub.TX_EVENT_MSG = &textBox(world, "TX_EVENT_MSG", panel);
-    hub.TX_EVENT_WIN_CR = &textBox(world, "TX_EVENT_WIN_CR", panel);
-    hub.TX_EVENT_MINI_POR = &textBox(world, "TX_EVENT_MINI_POR", panel);
-    hub.TX_EVENT_MINI_TIME = &textBox(world, "TX_EVENT_MINI_TIME", panel);
+    // The panel's lines one under another: the mission, its reward, then progress and time left side by side.
+    auto line = [&](const char* name, eng::Vec3 at) -> eng::TextBox& {
+        eng::TextBox& box = child(world, name, panel, at).add<eng::TextBox>();
+        box.width = 6;
+        box.shrinkToFit = true;
+        return box;
+    };
+    hub.TX_EVENT_MSG = &line("TX_EVENT_MSG", {0, 1.1f, 0});
+    hub.TX_EVENT_WIN_CR = &line("TX_EVENT_WIN_CR", {0, 0.5f, 0});
+    hub.TX_EVENT_MINI_POR = &line("TX_EVENT_MINI_POR", {-1.5f, -0.1f, 0});
+    hub.TX_EVENT_MINI_TIME = &line("TX_EVENT_MINI_TIME", {1.5f, -0.1f, 0});
     eng::Object& bar = child(world, "EVENT_BARRA", panel);
     bar.transform.scale = {0, 1, 1};
     hub.EVENT_BARRA = &bar;
@@ -70,11 +78,14 @@ void buildSigns(eng::World& world, eng::Object& root, CARTELES_HUB& hub) {
 
 void buildHubSignObjects(eng::World& world) {
     eng::Object& root = world.create("CARTELES_HUB");
+    // Right of the screen's centre, so the mission panel's slide takes it to the right edge.
+    root.transform.position = {3, 0, 0};
     CARTELES_HUB& hub = root.add<CARTELES_HUB>();
     hub.CURVA_EVENTOS = eng::Curve::easeInOut();
     buildLevel(world, root, hub);
     buildMissions(world, root, hub);
     buildSigns(world, root, hub);
+    onInterfaceLayer(root); // heads-up signs: the interface camera draws them over the lobby and the machine
 }
 
 } // namespace scenes

@@ -9,6 +9,7 @@
 #include "engine/store.h"
 #include "engine/world.h"
 #include "scenes/board_objects.h"
+#include "scenes/lobby_kit.h"
 #include "slots/CREATE_LINESPAY.h"
 #include "slots/DEBUG_SLOT.h"
 #include "slots/bonus_10.h"
@@ -30,11 +31,14 @@ void buildLineTemplate(eng::World& world) {
         auto& line = root.add<eng::LineRenderer>();
         line.points = {{-1, 0, 0}, {1, 0, 0}};
         line.width = 0.08f;
+        onMachineLayer(root);
     });
 }
 
 void buildLinesPay(eng::World& world) {
-    auto& lines = world.create("CREATE_LINESPAY").add<CREATE_LINESPAY>();
+    eng::Object& root = world.create("CREATE_LINESPAY");
+    onMachineLayer(root);
+    auto& lines = root.add<CREATE_LINESPAY>();
     lines.PREF_LINE = "PREF_LINE";
     lines.colors.assign(LINE_COLOURS.begin(), LINE_COLOURS.end());
 }
@@ -46,6 +50,7 @@ void buildDebugPanel(eng::World& world) {
     text.align = eng::TextAlign::Left;
     debug.tx_debugslot = &text;
     debug.endebug = false; // ordinary play
+    onMachineLayer(panel);
 }
 
 // The variant comes from the machine record the board is made under.
@@ -73,6 +78,7 @@ void buildBoardTemplate(eng::World& world) {
         case slots::BoardKind::Hydra: buildHydraBoard(root.world(), all, board); break;
         default: break;
         }
+        onMachineLayer(root);
     });
 }
 

@@ -35,6 +35,7 @@ void buildCameras(eng::World& world, HUB& hub) {
     // Level-lock signs over other objects are seen, never tapped.
     lobbyCamera.eventMask = ~(1 << lobby::LAYERS::LOCK_SIGN);
     hub.C_3D = &lobbyCamera;
+    lobbyCamera.clear = eng::CameraClear::Color; // the back camera: the lobby's backdrop
     // The second camera draws what the first does not; taps go through the first only.
     hub.C_3D2 = &camera("C_3D2", 0);
 }
@@ -74,8 +75,8 @@ void buildLobbyHudObjects(eng::World& world) {
     buildCardObjects(world, hub);
     buildHeaderObjects(world, hub);
     buildDebugShare(world, hub);
-    for (const char* group :
-         {"BOTTON", "LOBBY_HUB", "GIRO_LOADING", "CARTELES_FULL", "CARTELES_POP", "HUB_TOP", "CAJERO_HOLDER", "TICKET"})
+    for (const char* group : {"BOTTON", "LOBBY_HUB", "GIRO_LOADING", "CARTELES_FULL", "CARTELES_POP", "HUB_TOP",
+                              "CAJERO_HOLDER", "TICKET", "VALUES"})
         if (eng::Object* o = world.findAny(group)) onInterfaceLayer(*o);
 }
 

@@ -21,9 +21,8 @@ eng::Object& fullScreenBlocker(eng::World& world, const char* name, eng::Object*
     return o;
 }
 
-void onInterfaceLayer(eng::Object& root) {
-    root.layer = lobby::LAYERS::UI;
-    for (eng::Object* child : root.children()) onInterfaceLayer(*child);
-}
+void onInterfaceLayer(eng::Object& root) { onLayer(root, lobby::LAYERS::UI); }
+
+void onMachineLayer(eng::Object& root) { onLayer(root, lobby::LAYERS::SLOT); }
 
 } // namespace scenes

@@ -21,6 +21,8 @@ eng::Object& fullScreenBlocker(eng::World& world, const char* name, eng::Object*
 
 // Puts `root` and everything below it on the interface layer, so the interface camera draws it.
 void onInterfaceLayer(eng::Object& root);
+// Puts `root` and everything below it on the slot machine's layer, which the machine camera "C_SLOT" draws.
+void onMachineLayer(eng::Object& root);
 
 // The cards with their buttons and texts, the pop-up dialog and the darkening behind both.
 void buildCardObjects(eng::World& world, HUB& hub);

@@ -5,12 +5,15 @@
 #include <cstdio>
 
 #include "engine/display.h"
+#include "engine/meshes.h"
 #include "engine/store.h"
 #include "engine/world.h"
 #include "lobby/enter_create_maq.h"
+#include "scenes/lobby_kit.h"
 #include "slots/DATA.h"
 #include "slots/MAQ_RULES.h"
 #include "slots/REEL_CS.h"
+#include "slots/reel_style.h"
 
 namespace scenes {
 namespace {
@@ -69,6 +72,13 @@ void buildMachine(eng::Object& root, const slots::MachineData& machine) {
     static_cast<slots::MachineData&>(data) = machine;
     data.PREF_REEL = "REEL_" + machineTemplateName(machine.ID);
     if (machine.BONUS || machine.traits.board == slots::BoardKind::StreakLadder) data.PREF_BONUS = BOARD_TEMPLATE;
+    onMachineLayer(root);
+}
+
+// A reel's own pictures at a reel's size: the symbol tiles fill a cell, the background the three rows.
+void sizeReel(eng::Object& reel) {
+    if (eng::Object* back = reel.child("FONDO_REEL"))
+        if (auto* sprite = back->get<eng::SpriteRenderer>()) sprite->size = {slots::ROW_PITCH, 3 * slots::ROW_PITCH};
 }
 
 } // namespace
@@ -96,6 +106,7 @@ DATA* placeMachine(eng::World& world, int id, eng::Object* parent) {
 }
 
 void buildMachineTemplates(eng::World& world) {
+    eng::registerMesh("symbol", eng::quadMesh(slots::ROW_PITCH, slots::ROW_PITCH));
     if (!world.hasTemplate(BOARD_TEMPLATE)) world.registerTemplate(BOARD_TEMPLATE, [](eng::Object&) {});
     world.registerTemplate(SIMPLE_ROW_TEMPLATE, buildSimpleRow);
     world.registerTemplate(SPECIAL_ROW_TEMPLATE, buildSpecialRow);
@@ -104,6 +115,8 @@ void buildMachineTemplates(eng::World& world) {
                                [&machine](eng::Object& root) { buildMachine(root, machine); });
         world.registerTemplate("REEL_" + machineTemplateName(machine.ID), [&machine](eng::Object& root) {
             slots::buildReel(root, machine.reelStyle, machine.TIPO_REEL, machine.N_REELS);
+            sizeReel(root);
+            onMachineLayer(root);
         });
     }
 }

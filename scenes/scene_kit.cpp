@@ -45,6 +45,11 @@ eng::Camera& flatCamera(eng::Object& o, int layer, float size, int depth) {
     return camera;
 }
 
+void onLayer(eng::Object& root, int layer) {
+    root.layer = layer;
+    for (eng::Object* child : root.children()) onLayer(*child, layer);
+}
+
 eng::SpriteRenderer& sprite(eng::Object& o, int order, eng::Color color) {
     auto& sr = o.add<eng::SpriteRenderer>();
     sr.sortingOrder = order;

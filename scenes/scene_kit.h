@@ -23,6 +23,8 @@ eng::Object& button(eng::World& world, const char* name, eng::Object& parent);
 eng::Object& button(eng::World& world, const char* name, eng::Object& parent, int layer, eng::Vec3 at, eng::Vec2 size);
 // An orthographic camera at (0, 0, -10) seeing only `layer`, half the view height `size`.
 eng::Camera& flatCamera(eng::Object& o, int layer, float size, int depth);
+// Puts `root` and everything below it on `layer`, so the camera of that layer draws it.
+void onLayer(eng::Object& root, int layer);
 // A sprite renderer on `o` drawn at `order`.
 eng::SpriteRenderer& sprite(eng::Object& o, int order, eng::Color color = {});
 // The straight curve from `from` at 0 to `to` at 1.

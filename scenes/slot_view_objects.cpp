@@ -9,8 +9,10 @@
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "lobby/HUB.h"
 #include "lobby/enter_create_maq.h"
 #include "scenes/games.h"
+#include "scenes/lobby_kit.h"
 #include "scenes/machine_objects.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
@@ -21,7 +23,7 @@
 namespace scenes {
 namespace {
 
-constexpr int SLOT_LAYER = 8; // the layer C_SLOT sees and casts taps on
+constexpr int SLOT_LAYER = lobby::LAYERS::SLOT; // the layer C_SLOT sees and casts taps on
 
 // By MECANIC_SLOT::BOTON: spin, max, plus, minus, info.
 constexpr float BUTTON_X[MECANIC_SLOT::BOTONES] = {9.5f, 5.5f, 2.5f, -0.5f, -9.5f};
@@ -116,6 +118,9 @@ void buildSlotViewObjects(eng::World& world) {
     buildButtons(world, hud, slot);
     buildPanels(world, hud, slot);
     buildSignsAndTint(world, hud, slot);
+    // The machine view is the machine camera's: the lobby's 3D camera is off while seated.
+    onMachineLayer(maq);
+    onMachineLayer(hud);
 }
 
 } // namespace scenes

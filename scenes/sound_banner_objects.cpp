@@ -8,6 +8,7 @@
 #include "economy/TIMEAPP.h"
 #include "engine/display.h"
 #include "engine/world.h"
+#include "scenes/lobby_kit.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
@@ -95,6 +96,8 @@ void buildBanners(eng::World& world, SONIDO& sound) {
     c.FUEGOS = &world.create("FUEGOS", &root).add<eng::ParticleSystem>();
     c.SPRITES_CARTELES = numbered("CARTELES_", kSignPictures);
     c.SPRITES_FONDOS = numbered("FONDOS_", kFrameBackgrounds);
+    // The machine camera draws last, in the lobby too: a banner shows over a machine and over the lobby.
+    onMachineLayer(root);
 }
 
 } // namespace

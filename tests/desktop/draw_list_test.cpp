@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "desktop/draw_list.h"
 #include "desktop/particles.h"
 #include "engine/log.h"
+#include "engine/meshes.h"
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "engine/world.h"
@@ -143,6 +145,40 @@ TEST(DrawList, MeshesComeFromTheCatalogue) {
     int warnings = 0;
     for (const auto& line : log.lines()) warnings += line.find("no mesh \"no-such-mesh\"") != std::string::npos;
     EXPECT_EQ(warnings, 1);
+}
+
+// Screen width of the first item's geometry.
+float widthOf(const desktop::DrawPass& pass) {
+    float x0 = 1e9f, x1 = -1e9f;
+    for (const desktop::ScreenVertex& v : pass.items.at(0).triangles) x0 = std::min(x0, v.x), x1 = std::max(x1, v.x);
+    return x1 - x0;
+}
+
+TEST(DrawList, AScenesOwnShapesAndTheWheelDrawAtTheirSize) {
+    eng::log::Capture log;
+    Scene s;
+    s.camera({0, 0, -5}); // orthographic, 10 pixels a unit
+    auto& m = s.world.create("TILE").add<eng::MeshRenderer>();
+    m.mesh = "test-tile";
+    eng::registerMesh("test-tile", eng::quadMesh(2, 3));
+    EXPECT_FLOAT_EQ(widthOf(desktop::buildDrawList(s.world).at(0)), 20);
+    eng::registerMesh("test-tile", eng::quadMesh(4, 3));
+    EXPECT_FLOAT_EQ(widthOf(desktop::buildDrawList(s.world).at(0)), 40) << "registered again: replaced";
+    eng::registerMesh("quad", eng::quadMesh(4, 4));
+    m.mesh = "quad";
+    EXPECT_FLOAT_EQ(widthOf(desktop::buildDrawList(s.world).at(0)), 10) << "a built-in shape stays";
+
+    m.mesh = "wheel";
+    const desktop::DrawPass wheel = desktop::buildDrawList(s.world).at(0);
+    EXPECT_NEAR(widthOf(wheel), 10, 0.01f) << "a unit diameter";
+    // Its notched rim: points on both radii, so a turn of half a segment changes its outline.
+    float nearest = 1e9f, farthest = 0;
+    for (const desktop::ScreenVertex& v : wheel.items[0].triangles) {
+        const float r = std::hypot(v.x - 50, v.y - 50);
+        if (r > 0.01f) nearest = std::min(nearest, r), farthest = std::max(farthest, r);
+    }
+    EXPECT_LT(nearest, farthest * 0.9f);
+    for (const auto& line : log.lines()) EXPECT_EQ(line.find("no mesh"), std::string::npos) << line;
 }
 
 TEST(DrawList, TextSitsOnItsObjectAtTheCamerasScale) {

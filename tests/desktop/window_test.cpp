@@ -1,8 +1,11 @@
-// The game in a real window on a virtual display of the test's own: a click pushed as an SDL event at the
-// spin button's point reaches the slot machine, and the reels on the screen move.
+// The game in a real window on a virtual display of the test's own, seen through the scene's own cameras: a
+// click pushed as an SDL event on a cabinet sits the player down at its machine, whose reels are on the
+// screen; a click on spin starts a spin, and the reels on the screen move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "desktop/window.h"
@@ -10,31 +13,21 @@
 #include "engine/display.h"
 #include "engine/image.h"
 #include "engine/object.h"
+#include "slots/MECANIC_SLOT.h"
 #include "tests/desktop/xvfb.h"
-#include "tests/slots/mecanic_world.h"
+#include "tests/lobby/lobby_world.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-constexpr int REEL_LAYER = 0;
-
-// What the lobby's machine camera does for a seated player: an orthographic view of the machine's layer.
-eng::Camera& addMachineCamera(eng::World& world) {
-    eng::Object& o = world.create("C_MACHINE_TEST");
-    o.transform.position = {0, 0, -10};
-    auto& cam = o.add<eng::Camera>();
-    cam.orthographic = true;
-    cam.orthographicSize = 8;
-    cam.cullingMask = 1 << REEL_LAYER;
-    cam.depth = 0;
-    return cam;
-}
+constexpr double DT = 1.0 / 60;
 
 struct Box {
     int x0, y0, x1, y1; // SDL pixels, top left origin
 };
 
-// The screen box of the reels, from the reel objects' positions and a reel's size around them.
+// The screen box of the reels through the machine's own camera: the reel objects' points and a margin of
+// half a reel around them.
 Box reelArea(eng::World& world, const eng::Camera& cam, int height) {
     float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
     for (int r = 0; r < 5; ++r) {
@@ -59,7 +52,18 @@ int changedPixels(const eng::Texture& a, const eng::Texture& b, Box box) {
     return changed;
 }
 
-void click(eng::Vec2 engineScreen, int height, Uint32 type) {
+// Pixels of the box that are not black: what the cameras drew there.
+int drawnPixels(const eng::Texture& t, Box box) {
+    int drawn = 0;
+    for (int y = std::max(0, box.y0); y < std::min(t.height, box.y1); ++y)
+        for (int x = std::max(0, box.x0); x < std::min(t.width, box.x1); ++x) {
+            const std::size_t i = (std::size_t(y) * std::size_t(t.width) + std::size_t(x)) * 4;
+            drawn += t.rgba[i] > 16 || t.rgba[i + 1] > 16 || t.rgba[i + 2] > 16;
+        }
+    return drawn;
+}
+
+void pushButton(eng::Vec2 engineScreen, int height, Uint32 type) {
     SDL_Event e{};
     e.type = type;
     e.button.button = SDL_BUTTON_LEFT;
@@ -69,61 +73,98 @@ void click(eng::Vec2 engineScreen, int height, Uint32 type) {
     SDL_PushEvent(&e);
 }
 
+class WindowedLobby {
+public:
+    WindowedLobby() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+        // The window's sound pool and capture go into the services before the scene loads its sounds.
+        lobby = std::make_unique<lobby_world::LobbyWorld>(3, 0, [&](testing_world::TestWorld& tw) {
+            tw.world.services().dataFolder = dir.path();
+            desktop::WindowOptions options;
+            options.fixedFrameTime = DT;
+            options.pictureRoot = dir.file("pictures");
+            window = desktop::Window::open(tw.world, options, &sound, &error);
+        });
+    }
+
+    eng::World& world() { return lobby->tw.world; }
+    bool frames(int n) {
+        for (int i = 0; i < n; ++i)
+            if (!window->frame(DT)) return false;
+        return true;
+    }
+    template <class Pred>
+    bool framesUntil(Pred done, double seconds) {
+        for (double t = 0; t < seconds && !done(); t += DT)
+            if (!window->frame(DT)) return false;
+        return done();
+    }
+    // A press and a release on the named object at its point through the scene's camera that sees it.
+    ::testing::AssertionResult click(const char* name) {
+        std::string why;
+        const auto at = lobby->tw.driver.screenPointOf(name, &why);
+        if (!at) return ::testing::AssertionFailure() << why;
+        const int height = int(world().screenSize().y);
+        pushButton(*at, height, SDL_MOUSEBUTTONDOWN);
+        window->frame(DT);
+        pushButton(*at, height, SDL_MOUSEBUTTONUP);
+        window->frame(DT);
+        return ::testing::AssertionSuccess();
+    }
+    void keep(const eng::Texture& frame, const char* name) {
+        if (const char* folder = std::getenv("LUMASPIRE_KEEP_CAPTURES"))
+            eng::writePng(std::string(folder) + "/" + name + ".png", frame);
+    }
+
+    testing_desktop::Xvfb display;
+    testing_support::TempDir dir;
+    desktop::Sound sound{dir.path()}; // outlives the world: the scene's music sources play on it
+    std::unique_ptr<lobby_world::LobbyWorld> lobby;
+    std::unique_ptr<desktop::Window> window; // closed before the world goes
+    std::string error;
+};
+
 } // namespace
 
-TEST(Window, AClickOnSpinReachesTheMachineAndTheReelsMove) {
-    testing_desktop::Xvfb display;
-    ASSERT_EQ(display.error(), "");
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    testing_support::TempDir dir;
-    setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+TEST(Window, ClickingACabinetSitsDownAndClickingSpinTurnsTheReelsOnTheScreen) {
+    auto game = std::make_unique<WindowedLobby>();
+    ASSERT_EQ(game->display.error(), "");
+    ASSERT_TRUE(game->window) << game->error;
+    eng::World& world = game->world();
+    ASSERT_TRUE(game->frames(4 * 60)); // the offline road opens the lobby's doors
+    const eng::Texture lobby = game->window->captureFrame();
+    game->keep(lobby, "lobby");
+    ASSERT_EQ(lobby.width, 1280);
+    ASSERT_EQ(lobby.height, 720);
 
-    desktop::Sound sound(dir.path());
-    mecanic::SlotWorld slot;
-    eng::World& world = slot.tw.world;
-    world.services().dataFolder = dir.path();
-    const eng::Camera& cam = addMachineCamera(world);
-    slot.load(1);
+    ASSERT_TRUE(game->click("01_MAQUINA(Clone)"));
+    HUB& hub = game->lobby->hub();
+    ASSERT_TRUE(game->framesUntil([&] { return hub.MAQ && !world.find("BLOQUEADOR"); }, 10)) << "not seated";
+    ASSERT_TRUE(game->frames(3 * 60)); // the machine's own load
+    const eng::Texture seated = game->window->captureFrame();
+    game->keep(seated, "seated");
+    MECANIC_SLOT& slot = *world.findComponent<MECANIC_SLOT>("MAQ");
+    ASSERT_TRUE(slot.C_SLOT);
+    const Box reels = reelArea(world, *slot.C_SLOT, seated.height);
+    const int area = (reels.x1 - reels.x0) * (reels.y1 - reels.y0);
+    EXPECT_GT(drawnPixels(seated, reels), area / 2) << "the seated machine's reels are not drawn";
 
-    desktop::WindowOptions options;
-    options.fixedFrameTime = mecanic::SlotWorld::DT;
-    options.pictureRoot = dir.file("pictures");
-    std::string error;
-    auto window = desktop::Window::open(world, options, &sound, &error);
-    ASSERT_TRUE(window) << error;
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(window->frame(mecanic::SlotWorld::DT));
-    const eng::Texture before = window->captureFrame();
-    ASSERT_EQ(before.width, 1280);
-    ASSERT_EQ(before.height, 720);
-
-    const auto spin = slot.tw.driver.screenPointOf("SLOT_BET_SPIN", &error);
-    ASSERT_TRUE(spin) << error;
-    click(*spin, before.height, SDL_MOUSEBUTTONDOWN);
-    window->frame(mecanic::SlotWorld::DT);
-    click(*spin, before.height, SDL_MOUSEBUTTONUP);
-    bool spun = false;
-    for (int i = 0; i < 60 && !spun; ++i) {
-        window->frame(mecanic::SlotWorld::DT);
-        spun = slot.slot().GIRANDO;
-    }
-    ASSERT_TRUE(spun) << "the click started no spin";
-    for (int i = 0; i < 20; ++i) window->frame(mecanic::SlotWorld::DT);
-    const eng::Texture during = window->captureFrame();
-    if (const char* keep = std::getenv("LUMASPIRE_KEEP_CAPTURES")) {
-        eng::writePng(std::string(keep) + "/before.png", before);
-        eng::writePng(std::string(keep) + "/during.png", during);
-    }
-    const Box reels = reelArea(world, cam, before.height);
-    EXPECT_GT(changedPixels(before, during, reels), 1000) << "the reels did not move on the screen";
+    ASSERT_TRUE(game->click("SLOT_BET_SPIN"));
+    ASSERT_TRUE(game->framesUntil([&] { return slot.GIRANDO; }, 1)) << "the click started no spin";
+    ASSERT_TRUE(game->frames(20));
+    const eng::Texture spinning = game->window->captureFrame();
+    game->keep(spinning, "spinning");
+    EXPECT_GT(changedPixels(seated, spinning, reels), area / 20) << "the reels did not move on the screen";
 
     // F12 writes the frame into the data folder, named by the device clock.
     SDL_Event f12{};
     f12.type = SDL_KEYDOWN;
     f12.key.keysym.sym = SDLK_F12;
     SDL_PushEvent(&f12);
-    window->frame(mecanic::SlotWorld::DT);
-    const std::string shot = testing_support::readFile(dir.file("screenshot-2026-03-07-160509.png"));
+    game->frames(1);
+    const std::string shot = testing_support::readFile(game->dir.file("screenshot-2026-03-07-160509.png"));
     ASSERT_FALSE(shot.empty()) << "no screenshot in the data folder";
     const eng::ImageDecode decoded = eng::decodeImage(shot);
     ASSERT_TRUE(decoded.ok()) << decoded.error;

@@ -50,7 +50,8 @@ public:
         return done();
     }
     float angle(const char* wheelName) {
-        const float z = room->child(std::string("CENTRO/RULETA/") + wheelName)->transform.rotation.z;
+        const std::string name = wheelName;
+        const float z = room->child("CENTRO/RULETA/" + name + "_EJE/" + name)->transform.rotation.z;
         return std::fmod(z + 360.0f, 360.0f);
     }
     // The wheel is made due again at once, the streak left as it is.

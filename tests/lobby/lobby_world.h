@@ -3,6 +3,7 @@
 // limit sound present, and helpers to open the start room, drag a finger
 // and read which rooms the stage holds.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "backend/profile_catalogue.h"
@@ -19,8 +20,11 @@ namespace lobby_world {
 
 class LobbyWorld {
 public:
-    explicit LobbyWorld(int tuto = 3, int level = 0) {
+    // `beforeScene` (may be empty) runs on the test world before the scene is built, to swap its services.
+    explicit LobbyWorld(int tuto = 3, int level = 0,
+                        const std::function<void(testing_world::TestWorld&)>& beforeScene = {}) {
         tw.sound.files().declarePresent(economy::effectPath(20));
+        if (beforeScene) beforeScene(tw);
         eng::Store& s = tw.store;
         backend::CREAR_PREFPLAYER(s, tw.world.random(), {tw.platform.answers.deviceUniqueId, "English"});
         s.setInt("SESION", 1);
