@@ -93,6 +93,7 @@ void buildJackpotDisplay(eng::World& world, MECANIC_SLOT& slot) {
     world.registerTemplate(TEMPLATE, [](eng::Object& root) {
         auto& display = root.add<JACKPOT_IN>();
         display.mijack = &root.world().create("TX_JACKPOT_IN", &root).add<eng::TextBox>();
+        onMachineLayer(root);
     });
     slot.PFJACKPOT = TEMPLATE;
 }
