@@ -46,6 +46,7 @@ void buildSimpleRow(eng::Object& root) {
         row.symbols[size_t(k)] =
             &picture(root, ("symbol" + std::to_string(k + 1)).c_str(), {-0.9f + 0.22f * k, 0, 0}, 0.2f);
     row.texto = &text(root, {-0.1f, 0, 0}, eng::TextAlign::Left);
+    onMachineLayer(root);
 }
 
 // The picture above its description.
@@ -53,6 +54,7 @@ void buildSpecialRow(eng::Object& root) {
     PAY_ESPECIAL& row = root.add<PAY_ESPECIAL>();
     row.symbols = &picture(root, "symbol", {0, 0.25f, 0}, 0.35f);
     row.texto = &text(root, {0, -0.1f, 0}, eng::TextAlign::Center);
+    onMachineLayer(root);
 }
 
 void buildMachine(eng::Object& root, const slots::MachineData& machine) {
