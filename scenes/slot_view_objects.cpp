@@ -47,8 +47,9 @@ void buildButtons(eng::World& world, eng::Object& hud, MECANIC_SLOT& slot) {
         slot.BOTONES_PRES[std::size_t(b)] = &sprite(child(world, "PRES", o), 5);
         slot.BOTONES_LUZ[std::size_t(b)] = &sprite(child(world, "LUZ", o), 6, {1, 1, 1, 0});
     }
-    tapTarget(world, "DEBUG_PLAY", hud, {-13, 7.2f, 0}, {1.2f, 0.8f});
-    tapTarget(world, "DEBUG_STOP", hud, {-11.5f, 7.2f, 0}, {1.2f, 0.8f});
+    // Down the left edge, clear of the header's lobby button: a tap there would reach both.
+    tapTarget(world, "DEBUG_PLAY", hud, {-13.2f, 4.6f, 0}, {1.2f, 0.8f});
+    tapTarget(world, "DEBUG_STOP", hud, {-13.2f, 3.6f, 0}, {1.2f, 0.8f});
 }
 
 void buildPanels(eng::World& world, eng::Object& hud, MECANIC_SLOT& slot) {

@@ -1,14 +1,22 @@
 // The game in a real window on a virtual display of the test's own, seen through the scene's own cameras: a
 // click pushed as an SDL event on a cabinet sits the player down at its machine, whose reels are on the
-// screen; a click on spin starts a spin, and the reels on the screen move.
+// screen; a click on spin starts a spin with its sound, and the reels on the screen move; the lobby button
+// stands up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <SDL_mixer.h>
+
+#include "desktop/tones.h"
 #include "desktop/window.h"
+#include "economy/SONIDO.h"
 #include "engine/capture.h"
 #include "engine/display.h"
 #include "engine/image.h"
@@ -76,9 +84,6 @@ void pushButton(eng::Vec2 engineScreen, int height, Uint32 type) {
 class WindowedLobby {
 public:
     WindowedLobby() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
         // The window's sound pool and capture go into the services before the scene loads its sounds.
         lobby = std::make_unique<lobby_world::LobbyWorld>(3, 0, [&](testing_world::TestWorld& tw) {
             tw.world.services().dataFolder = dir.path();
@@ -118,8 +123,27 @@ public:
             eng::writePng(std::string(folder) + "/" + name + ".png", frame);
     }
 
+    // Before the sound opens its device: the dummy driver, no session bus, the config folder in the test's own,
+    // and the stand-in tones of the effects and spin loops where the sound pool looks for them.
+    static bool testEnvironment(const testing_support::TempDir& dir) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        setenv("XDG_CONFIG_HOME", dir.file("config").c_str(), 1);
+        auto write = [&](const std::string& path, const std::vector<uint8_t>& bytes) {
+            std::filesystem::create_directories(std::filesystem::path(dir.file(path)).parent_path());
+            std::ofstream(dir.file(path), std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        };
+        for (int id = 0; id < economy::kEffectCount; ++id)
+            write(economy::effectPath(id), desktop::toneWav(desktop::ToneKind::Effect, id));
+        for (int id = 0; id < economy::kLoopCount; ++id)
+            write(economy::loopPath(id), desktop::toneWav(desktop::ToneKind::Loop, id));
+        return true;
+    }
+
     testing_desktop::Xvfb display;
     testing_support::TempDir dir;
+    bool environment = testEnvironment(dir);
     desktop::Sound sound{dir.path()}; // outlives the world: the scene's music sources play on it
     std::unique_ptr<lobby_world::LobbyWorld> lobby;
     std::unique_ptr<desktop::Window> window; // closed before the world goes
@@ -151,12 +175,26 @@ TEST(Window, ClickingACabinetSitsDownAndClickingSpinTurnsTheReelsOnTheScreen) {
     const int area = (reels.x1 - reels.x0) * (reels.y1 - reels.y0);
     EXPECT_GT(drawnPixels(seated, reels), area / 2) << "the seated machine's reels are not drawn";
 
+    ASSERT_TRUE(game->sound.audible()) << "no dummy audio device";
     ASSERT_TRUE(game->click("SLOT_BET_SPIN"));
     ASSERT_TRUE(game->framesUntil([&] { return slot.GIRANDO; }, 1)) << "the click started no spin";
+    EXPECT_GT(Mix_Playing(-1), 0) << "the spin is silent";
     ASSERT_TRUE(game->frames(20));
     const eng::Texture spinning = game->window->captureFrame();
     game->keep(spinning, "spinning");
     EXPECT_GT(changedPixels(seated, spinning, reels), area / 20) << "the reels did not move on the screen";
+
+    // Once the reels rest, the header's lobby button stands up, and nothing of the machine's takes the click.
+    ASSERT_TRUE(game->framesUntil(
+        [&] {
+            return !slot.GIRANDO && !slot.BLOCK_SPIN && !slot.BLOCK_MAQ && !slot.MOSTRANDO_CARTEL && !slot.SUBIENDO;
+        },
+        20));
+    ASSERT_TRUE(game->click("SLOT_LOBBY"));
+    EXPECT_FALSE(slot.GIRANDO) << "the click also spun the machine";
+    ASSERT_TRUE(game->framesUntil([&] { return world.find("LOBBY_G") && !world.find("BLOQUEADOR"); }, 10))
+        << "not back in the lobby";
+    EXPECT_EQ(game->lobby->tw.store.getInt("MAQ"), 0);
 
     // F12 writes the frame into the data folder, named by the device clock.
     SDL_Event f12{};
