@@ -35,6 +35,7 @@ struct Material {
     std::string name;
     std::map<std::string, Color> colors;         // e.g. "_Color", "_EmissionColor"
     std::map<std::string, Vec2> textureOffsets;  // e.g. "_MainTex"
+    std::map<std::string, Vec2> textureScales;   // e.g. "_MainTex"; (1, 1) when not set
     std::map<std::string, std::string> textures; // property -> texture name
     Color color(const std::string& prop = "_Color") const {
         auto it = colors.find(prop);

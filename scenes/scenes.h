@@ -35,6 +35,7 @@ void buildLinesObjects(eng::World& world);
 // which put their objects under these groups.
 void buildLobbyHudObjects(eng::World& world);
 // "MAQ" (slot controller, "EFFECTOS"), the machine camera "C_SLOT" and the slot view's buttons, panels and texts.
-void buildSlotViewObjects(eng::World& world);
+// `second` puts the second controller (`MECANIC_SLOT1`) on "MAQ" in place of the first.
+void buildSlotViewObjects(eng::World& world, bool second = false);
 
 } // namespace scenes

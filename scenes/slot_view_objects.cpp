@@ -18,6 +18,7 @@
 #include "scenes/scenes.h"
 #include "slots/JACKPOT_IN.h"
 #include "slots/MECANIC_SLOT.h"
+#include "slots/MECANIC_SLOT1.h"
 #include "slots/REEL_EFECT.h"
 
 namespace scenes {
@@ -101,10 +102,10 @@ void buildJackpotDisplay(eng::World& world, MECANIC_SLOT& slot) {
 
 } // namespace
 
-void buildSlotViewObjects(eng::World& world) {
+void buildSlotViewObjects(eng::World& world, bool second) {
     eng::Object& maq = world.create("MAQ");
     maq.transform.position = {0, 0, 15};
-    MECANIC_SLOT& slot = maq.add<MECANIC_SLOT>();
+    MECANIC_SLOT& slot = second ? maq.add<MECANIC_SLOT1>() : maq.add<MECANIC_SLOT>();
     buildEffects(world, maq);
     buildJackpotDisplay(world, slot);
     // On the paytable above the machine: in view only while the info view is open.

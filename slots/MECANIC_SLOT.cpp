@@ -68,6 +68,7 @@ REEL_CS* MECANIC_SLOT::reel(int index) const {
 }
 
 void MECANIC_SLOT::glowReels(bool on, int count) {
+    if (!policy.reelGlow) return;
     for (int r = 0; r < count; ++r)
         if (REEL_CS* rl = reel(r)) on ? rl->EMOCIONAR() : rl->NO_EMOCIONAR();
 }
@@ -179,7 +180,7 @@ void MECANIC_SLOT::bindMachine() {
         REELS.emplace_back(rl);
         if (!rl) continue;
         rl->PRELOAD(m.N_SYMBOL);
-        rl->color2 = m.COLOR_REEL_EMOCION;
+        if (policy.reelGlow) rl->color2 = m.COLOR_REEL_EMOCION;
     }
     if (CREATE_LINESPAY) CREATE_LINESPAY->CREATELINES(m.N_LINES, REELS);
     if (TINTE_TORNEO) TINTE_TORNEO->material().colors["_Color"] = m.COLOR_TORNEO;

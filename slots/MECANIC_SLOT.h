@@ -29,6 +29,7 @@
 #include "engine/routine.h"
 #include "slots/CREATE_LINESPAY.h"
 #include "slots/bonus_10.h"
+#include "slots/controller_policy.h"
 #include "slots/draw.h"
 #include "slots/evaluate.h"
 #include "slots/mecanic_rules.h"
@@ -85,7 +86,9 @@ struct MECANIC_SLOT : eng::Component, slots::ReelListener, slots::LinesHost, slo
     eng::Handle<eng::Object> INFO_PAYTABLE;                             // the paytable sign
     std::vector<std::string> SILUETAS_LUZ;       // silhouette pictures of winning cells, by `SILUETA`
     eng::Handle<eng::MeshRenderer> TINTE_TORNEO; // takes the machine's tournament colour
-    DRAW spinDrawer = slots::drawSpin;
+    DRAW spinDrawer;                             // empty: the weighted draw, at the policy's jackpot odds
+    // Where this controller differs from the second one (`MECANIC_SLOT1`).
+    slots::ControllerPolicy policy = slots::FIRST_CONTROLLER;
 
     // The loaded machine, bound by CARGAR_NUEVA_MAQUINA.
     eng::Handle<DATA> DATOS_MAQ;
@@ -169,6 +172,11 @@ struct MECANIC_SLOT : eng::Component, slots::ReelListener, slots::LinesHost, slo
     // The statistics mode (the switch of the statistics panel) is on.
     bool statisticsMode() const;
 
+protected:
+    // Anticipation by the tension sweep at reel `REEL`'s stop, counting the symbols of every row or of the
+    // middle one; at the first reel the sweep's path is built anew or the last one is reused.
+    void sweepAnticipation(int REEL, bool allRows, bool rebuildPath);
+
 private:
     struct BonusPlan;
 
@@ -211,7 +219,7 @@ private:
     void quickStop();
     void evaluate();
     void afterEvaluation();
-    int anticipationSymbols(int reel) const;
+    int anticipationSymbols(int reel, bool allRows) const;
     void endAnticipation();
 
     // MECANIC_SLOT_pay.cpp

@@ -132,8 +132,11 @@ eng::Routine MECANIC_SLOT::respinStart(float credits) {
     MODOFREE = true;
     while (GIRANDO) co_await eng::nextFrame(); // the granting spin must have ended
     startRoutine(spin());
-    MODOFREE = false;
+    // Out of the run at once: a respin that ends within the hold below would pass for a free spin and be
+    // followed by another, unpaid one.
     ESTADO.GIROSFREE = -1;
+    if (policy.respinFreeHold > 0) co_await eng::wait(policy.respinFreeHold);
+    MODOFREE = false;
 }
 
 // ---- bonus hand-over ------------------------------------------------------------------------------------

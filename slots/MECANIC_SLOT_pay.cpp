@@ -121,7 +121,9 @@ void MECANIC_SLOT::payWin(int64_t coins) {
     if (!paid) eng::log::error("win of " + std::to_string(coins) + " coins not paid, left owed: " + paid.error);
 }
 
-float MECANIC_SLOT::SUMARPUNTOSTORNEO(float credits) { return slots::SUMARPUNTOSTORNEO(step(), credits); }
+float MECANIC_SLOT::SUMARPUNTOSTORNEO(float credits) {
+    return policy.tournamentPoints ? slots::SUMARPUNTOSTORNEO(step(), credits) : 0;
+}
 
 // ---- count-up and statistics ----------------------------------------------------------------------------
 

@@ -6,7 +6,6 @@
 #include "slots/MECANIC_SLOT.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "economy/ANI_MONEDAS.h"
 #include "economy/CARTELES_HUB.h"
@@ -44,7 +43,8 @@ bool paidAsEvaluated(slots::FeatureMode mode, const slots::SpinRecords& records,
 eng::Routine MECANIC_SLOT::PLAY_METODO() {
     co_await eng::wait(0.001);
     if (GIRANDO) { // a tap while the reels turn asks for a quick stop
-        startRoutine(spin());
+        if (policy.quickStopOnRespin || !DATOS_MAQ || DATOS_MAQ->featureMode != slots::FeatureMode::RESPIN)
+            startRoutine(spin());
         co_return;
     }
     if (ESTADO.GIROSFREE != -1 || MODOFREE || !DATOS_MAQ || BLOCK_SPIN) co_return;
@@ -146,8 +146,9 @@ eng::Routine MECANIC_SLOT::spin() {
     const bool respin = DATOS_MAQ->featureMode == slots::FeatureMode::RESPIN && ESTADO.RESPIN_BOOL;
     const bool held = DATOS_MAQ->featureMode == slots::FeatureMode::MANTENER && giros > 0;
     const bool statistics = statisticsMode();
-    assert(spinDrawer && "a spin needs a draw");
-    spinChoices = spinDrawer(*DATOS_MAQ, drawTables, ESTADO, world().random(), spinCells);
+    spinChoices = spinDrawer ? spinDrawer(*DATOS_MAQ, drawTables, ESTADO, world().random(), spinCells)
+                             : slots::drawSpin(*DATOS_MAQ, drawTables, ESTADO, world().random(), spinCells,
+                                               policy.jackpotForceOdds);
     if (respin) ESTADO.RESPIN_BOOL = false; // drawn: the respin is no longer pending
     ENTENSION = 0;
     START_SPIN = true;
@@ -158,7 +159,7 @@ eng::Routine MECANIC_SLOT::spin() {
         co_await eng::wait(0.5);
         START_SPIN = false;
         showNoWin();
-        ReelWatch watch{respin, held};
+        ReelWatch watch{respin && policy.watchRespunReelOnly, held};
         do co_await eng::wait(0.05);
         while (!watchReels(watch));
         stopSpinLoop();
@@ -277,7 +278,7 @@ void MECANIC_SLOT::quickStop() {
     endAnticipation();
     for (int r = 0; r < reels; ++r)
         if (REEL_CS* rl = reel(r)) rl->V_DETENER();
-    if (REEL_CS* fourth = reels == 4 ? reel(3) : nullptr) fourth->NO_EMOCIONAR();
+    if (REEL_CS* fourth = reels == 4 && policy.reelGlow ? reel(3) : nullptr) fourth->NO_EMOCIONAR();
 }
 
 // ---- evaluation -----------------------------------------------------------------------------------------
@@ -294,7 +295,7 @@ void MECANIC_SLOT::evaluate() {
     std::vector<slots::Combination> combinations; // kept for the statistics panel's lists, not shown
     if (in.statisticsMode) in.combinations = &combinations;
     slots::evaluateSpin(*DATOS_MAQ, spinCells, in, ESTADO, spinRecords);
-    if (!in.statisticsMode) PUNTOS_TORNEO += spinRecords.PUNTOS_TORNEO;
+    if (!in.statisticsMode && policy.tournamentPoints) PUNTOS_TORNEO += spinRecords.PUNTOS_TORNEO;
     for (const slots::Combination& c : combinations)
         DEBUG_SLOT->countCombination(slots::combinationName(*DATOS_MAQ, c));
 }
@@ -343,13 +344,13 @@ void MECANIC_SLOT::SONAR_SIMBOLOS(int REEL) {
         if (const slots::SYMBOL* s = symbolAt(id); s && s->SONIDO != 0) sonar(s->SONIDO);
 }
 
-int MECANIC_SLOT::anticipationSymbols(int r) const {
+int MECANIC_SLOT::anticipationSymbols(int r, bool allRows) const {
     const auto& cells = spinCells.reels[std::size_t(r)];
     auto tense = [this](int id) {
         const slots::SYMBOL* s = symbolAt(id);
         return s && s->TENSION ? 1 : 0;
     };
-    if (DATOS_MAQ && DATOS_MAQ->BONUS_for_3) return tense(cells[0]) + tense(cells[1]) + tense(cells[2]);
+    if (allRows) return tense(cells[0]) + tense(cells[1]) + tense(cells[2]);
     return tense(cells[1]);
 }
 
@@ -360,14 +361,16 @@ void MECANIC_SLOT::endAnticipation() {
 // One anticipation symbol on the first reel and one more on the second: suspense, and the third reel (with
 // the fourth) runs longer.
 void MECANIC_SLOT::TENSIONAR2(int REEL) {
+    const bool allRows = DATOS_MAQ && DATOS_MAQ->BONUS_for_3;
+    if (policy.sweepAnticipation) return sweepAnticipation(REEL, allRows, true);
     if (REEL == 0) {
-        ENTENSION += anticipationSymbols(0);
+        ENTENSION += anticipationSymbols(0, allRows);
         eng::log::debug("en tension");
         return;
     }
     if (REEL == 2) return endAnticipation();
     if (REEL != 1 || ENTENSION != 1) return;
-    const int seen = anticipationSymbols(1);
+    const int seen = anticipationSymbols(1, allRows);
     if (seen == 0) return endAnticipation();
     for (int k = 0; k < seen; ++k) {
         if (SONIDO) SONIDO->EMOCIONAR();
@@ -378,4 +381,21 @@ void MECANIC_SLOT::TENSIONAR2(int REEL) {
         if (REEL_CS* fourth = REELS.size() == 4 ? reel(3) : nullptr) fourth->TENSION(ENTENSION * ANTICIPATION_STEPS);
         ENTENSION += 1;
     }
+}
+
+// The sweep starts already at the first reel: the second reel runs longer for what the first shows, the third
+// for both. A second reel that adds nothing to a single symbol ends the sweep.
+void MECANIC_SLOT::sweepAnticipation(int REEL, bool allRows, bool rebuildPath) {
+    if (!DATOS_MAQ || (REEL == 1 && ENTENSION != 1) || REEL > 1) return;
+    const int seen = anticipationSymbols(REEL, allRows);
+    const int path = DATOS_MAQ->ESTRUCUTRA;
+    for (int k = 0; k < seen; ++k) {
+        if (EFECT && REEL == 0) rebuildPath ? EFECT->ANIMAR_EFECTO2(1, path) : EFECT->ANIMAR_EFECTO(1);
+        if (EFECT && REEL == 1) EFECT->ANIMAR_EFECTO2(2, path);
+        REEL_CS* next = reel(REEL + 1);
+        if (next) next->TENSION(slots::SWEEP_STEPS * ENTENSION + slots::SWEEP_STEPS);
+        ENTENSION += 1;
+        if (REEL_CS* third = REEL == 0 ? reel(2) : nullptr) third->TENSION(slots::SWEEP_STEPS * ENTENSION);
+    }
+    if (REEL == 1 && ENTENSION == 1 && EFECT) EFECT->ELIMINAR_EFECTO(99);
 }

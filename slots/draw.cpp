@@ -26,7 +26,7 @@ public:
     Drawer(const MachineData& m, const DrawTables& t, ModeState& st, eng::Random& rng, SpinChoices& ch)
         : m_(m), t_(t), st_(st), rng_(rng), ch_(ch) {}
 
-    void choose();
+    void choose(int jackpotForceOdds);
     void reels(Cells& cells);
 
 private:
@@ -67,7 +67,7 @@ private:
     bool APARECER_MAX = false;
 };
 
-void Drawer::choose() {
+void Drawer::choose(int jackpotForceOdds) {
     const int a = uniform(0, 99);
     if (m_.N_LINES > 1) {
         ch_.MODOHUECO = uniform(1, 3);
@@ -79,7 +79,8 @@ void Drawer::choose() {
         ch_.MODOHUECO = uniform(1, 3);
         ch_.CAEHUECO = true;
     }
-    if (m_.featureMode == FeatureMode::JACKPOT && uniform(1, 99999) == 1) ch_.forced = ch_.forcedByJackpot = true;
+    if (m_.featureMode == FeatureMode::JACKPOT && uniform(1, jackpotForceOdds) == 1)
+        ch_.forced = ch_.forcedByJackpot = true;
     if (m_.BONUS_PORCENTAJE * 10 > float(uniform(0, 999))) ch_.forced = true;
     if (ch_.forced) ch_.CAEHUECO = false;
     ch_.RANDOM_MOSTRAR = {uniform(0, 1), uniform(2, 3)};
@@ -217,10 +218,10 @@ Cells restCells(const MachineData& machine) {
 }
 
 SpinChoices drawSpin(const MachineData& machine, const DrawTables& tables, ModeState& state, eng::Random& random,
-                     Cells& cells) {
+                     Cells& cells, int jackpotForceOdds) {
     SpinChoices choices;
     Drawer drawer(machine, tables, state, random, choices);
-    drawer.choose();
+    drawer.choose(jackpotForceOdds);
     drawer.reels(cells);
     return choices;
 }

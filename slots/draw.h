@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/random.h"
+#include "slots/controller_policy.h"
 #include "slots/machine_data.h"
 #include "slots/spin_state.h"
 
@@ -50,7 +51,7 @@ struct SpinChoices {
     bool CAEHUECO = false;
     int MODOHUECO = 1;
     bool forced = false;          // the forced outcome was drawn
-    bool forcedByJackpot = false; // ... by the one-in-99,999 draw of a "JACKPOT" machine
+    bool forcedByJackpot = false; // ... by the 1-in-`jackpotForceOdds` draw of a "JACKPOT" machine
     std::array<int, 2> RANDOM_MOSTRAR{};
     std::array<bool, MAX_REELS> drawnReels{}; // reels whose cells this spin drew; the others kept theirs
 };
@@ -58,6 +59,6 @@ struct SpinChoices {
 // Draws one spin (a spin that is not a quick stop) into `cells`. Reads the mode state; on the last
 // "INCOGNITA" free spin it resets `MULTIPLICADOR_INCO`. Draws that find nothing drawable give a blank.
 SpinChoices drawSpin(const MachineData& machine, const DrawTables& tables, ModeState& state, eng::Random& random,
-                     Cells& cells);
+                     Cells& cells, int jackpotForceOdds = JACKPOT_FORCE_ODDS);
 
 } // namespace slots

@@ -49,7 +49,8 @@ public:
     eng::log::Capture log; // first: the lines of the whole world's life are kept, not printed
     testing_world::TestWorld tw;
 
-    explicit SlotWorld(uint64_t seed = 3) : tw(seed, DT) {
+    // `second`: the second controller on "MAQ" in place of the first.
+    explicit SlotWorld(uint64_t seed = 3, bool second = false) : tw(seed, DT) {
         eng::Random profileRandom(seed);
         backend::CREAR_PREFPLAYER(tw.store, profileRandom, {"TEST-DEVICE", "English"});
         tw.store.setBool("MENU_EFECTOS", true);
@@ -65,7 +66,7 @@ public:
             scenes::buildHubSignObjects(tw.world);
             scenes::buildEffectsObjects(tw.world);
             scenes::buildLinesObjects(tw.world);
-            scenes::buildSlotViewObjects(tw.world);
+            scenes::buildSlotViewObjects(tw.world, second);
         });
         // The level's need, as the lobby's start sets it; the mission tick stays off, so no mission reward
         // lands in a balance a test checks.
