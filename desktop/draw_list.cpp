@@ -243,6 +243,7 @@ void addText(Context& c, const eng::Object& o, const eng::TextBox& box) {
     t.align = box.align;
     t.maxWidth = box.width * objectScale * t.pixelsPerUnit;
     t.shrinkToFit = box.shrinkToFit;
+    t.tint = box.color;
     c.items.push_back(std::move(item));
 }
 

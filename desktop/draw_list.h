@@ -37,6 +37,7 @@ struct TextItem {
     eng::TextAlign align = eng::TextAlign::Center;
     float maxWidth = 0; // pixels; 0 = unbounded
     bool shrinkToFit = false;
+    eng::Color tint; // the box's colour, over every run's
 };
 
 struct DrawItem {

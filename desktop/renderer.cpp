@@ -252,7 +252,8 @@ void Renderer::drawText(const TextItem& text) {
         for (const Piece& p : line) {
             const TextImage* img = textImage(p.glyphs, pixelsOf(p.height, k), p.bold);
             if (!img) continue;
-            putText(*img, x, centreY, p.color);
+            const eng::Color& k = text.tint;
+            putText(*img, x, centreY, {p.color.r * k.r, p.color.g * k.g, p.color.b * k.b, p.color.a * k.a});
             x += float(img->width);
         }
         centreY += lineHeight;

@@ -65,6 +65,7 @@ struct TextBox : Component {
     float scale = 1;
     float width = 0; // layout width for overflow and shrink-to-fit; 0 = unbounded
     bool shrinkToFit = false;
+    Color color; // multiplies the style's colours; its alpha is the text's opacity
 };
 
 // A strip through `points`, which are world-space positions (the object's transform does not move them);

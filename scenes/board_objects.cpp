@@ -9,6 +9,7 @@
 #include "lobby/HUB.h"
 #include "scenes/scene_kit.h"
 #include "slots/bonus_10.h"
+#include "slots/bonus_hydra_parts.h"
 #include "slots/streak_ladder.h"
 
 namespace scenes {
@@ -92,12 +93,20 @@ void buildHydraBoard(eng::World& world, eng::Object& all, bonus_10& board) {
     board.billetes_GO.emplace_back(&hydra);
     for (int k = 1; k <= 3; ++k)
         board.GAMEOVER_11.emplace_back(&sprite(door(world, doors, k, float(k - 2) * 3, board), 1));
+    auto& body = child(world, "CUERPO", hydra, {0, 0, -0.6f}).add<CUERPO_HYDRA>();
+    body.curva = eng::Curve::easeInOut();
+    body.curva2 = eng::Curve{{{0, 0}, {0.25f, 1}, {0.75f, -1}, {1, 0}}};
+    for (int k = 0; k < 10; ++k) body.CABEZA.push_back("HYDRA/cabeza_" + std::to_string(k));
     for (int h = 0; h < slots::HydraGame::HEADS; ++h) {
         const std::string name = "HYDRACABEZA_" + std::to_string(h);
         const eng::Vec3 at{float(h % 7 - 3) * 1.2f, h < 7 ? 0.8f : -0.8f, 0};
         eng::Object& head = button(world, name.c_str(), hydra, TAP_LAYER, at, {1, 1.4f});
         head.tag = "split";
+        auto& nod = head.add<ANIMA_CABEZA>();
+        nod.CUERPO_HYDRA = &body;
+        nod.head = &sprite(head, 2);
         board.heads.emplace_back(&head);
+        body.CABEZA2.emplace_back(&head);
     }
     board.TX_CURRENT = &child(world, "TX_CURRENT", all, {0, 3, 0}).add<eng::TextBox>();
     board.TX_WINER_11 = &child(world, "TX_WINER_11", all, {-4, 2.4f, 0}).add<eng::TextBox>();
@@ -106,8 +115,11 @@ void buildHydraBoard(eng::World& world, eng::Object& all, bonus_10& board) {
     eng::Object& sword = hidden(world, "ESPADA", all);
     board.GO_TODO_ESPADA = &sword;
     board.GO_ESPADA = &hidden(world, "GO_ESPADA", sword);
-    sprite(*board.GO_ESPADA, 3);
+    board.SR_ESPADA = &sprite(*board.GO_ESPADA, 3);
     board.TX_ESPADA = &textBox(world, "TX_ESPADA", sword);
+    board.SANGRE = &child(world, "SANGRE", sword, {}).add<eng::ParticleSystem>();
+    // The sword shows over the first fifth of its swing and goes over the last; its prize text stays shown.
+    board.curva = eng::Curve{{{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}}};
 }
 
 } // namespace scenes

@@ -103,7 +103,10 @@ struct bonus_10 : eng::Component {
     int NIVEL = 0;                                                   // 11: the current level
     // 12: the sword (its group, picture and prize text), the heads by number, and the coins won this game.
     eng::Handle<eng::Object> GO_TODO_ESPADA, GO_ESPADA;
+    eng::Handle<eng::SpriteRenderer> SR_ESPADA;
     eng::Handle<eng::TextBox> TX_ESPADA;
+    eng::Handle<eng::ParticleSystem> SANGRE;    // the blood of a struck head
+    eng::Curve curva = eng::Curve::constant(1); // the sword's opacity along its swing, its prize text's along u / 2
     std::vector<eng::Handle<eng::Object>> heads;
     int64_t ganado = 0;
 

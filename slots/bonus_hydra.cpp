@@ -1,13 +1,17 @@
 // The doors and hydra of machine 13 on the bonus board: a door gives the strikes, each strike on a head wins
 // its credits (an empty head gives two more strikes), and when none is left the credits are paid.
+#include <algorithm>
+
 #include "economy/SONIDO.h"
 #include "economy/numbers.h"
+#include "economy/progress.h"
 #include "engine/world.h"
 #include "slots/bonus_10.h"
 #include "slots/bonus_show.h"
 
 namespace {
 constexpr int DOORS = 3;
+constexpr int BLOOD = 20;                      // particles of a struck head
 enum STAGE { INTRO, DOOR_STAGE, HYDRA_STAGE }; // indexes of billetes_GO
 using namespace slots::board;
 } // namespace
@@ -26,10 +30,12 @@ eng::Routine bonus_10::hydraGameRun(int bet) {
     CREDITOS = 0;
     ENBONUS = true;
     GAMEOVER = false;
+    if (TX_CURRENT) TX_CURRENT->color = {1, 1, 1, 1};
     show(TX_CURRENT.get(), true);
     show(at(billetes_GO, INTRO), true);
     co_await eng::wait(2);
-    show(TX_CURRENT.get(), false);
+    eng::Routine fade = economy::stepProgress(1, -0.05f, 0.01, [this](float a) { setAlpha(TX_CURRENT.get(), a); });
+    co_await std::move(fade);
     show(at(billetes_GO, INTRO), false);
     co_await eng::wait(0.5);
 
@@ -74,11 +80,15 @@ eng::Routine bonus_10::hydraDoor() {
     co_await eng::wait(1);
     for (int d = 0; d < DOORS; ++d) {
         if (d == chosen) continue;
+        setAlpha(at(TX_PUERTAS, d), 0.5f);
         write(at(TX_PUERTAS, d), economy::formatN0(hydra.PREMIOS_11[size_t(d)]), "BONUS");
         co_await eng::wait(0.1);
     }
     co_await eng::wait(1.5);
-    for (int d = 0; d < DOORS; ++d) write(at(TX_PUERTAS, d), "", "TITULO");
+    for (int d = 0; d < DOORS; ++d) {
+        setAlpha(at(TX_PUERTAS, d), 1);
+        write(at(TX_PUERTAS, d), "", "TITULO");
+    }
 }
 
 eng::Routine bonus_10::fadeDoors(bool in) {
@@ -118,9 +128,11 @@ eng::Routine bonus_10::ESPADAZO(int64_t prize, eng::Handle<eng::Object> head) {
     bool headDown = false;
     for (float t = 0; t <= 1; t += 0.03f) {
         if (GO_ESPADA) GO_ESPADA->transform.rotation = {0, 0, 172 * t - 172};
+        setAlpha(SR_ESPADA.get(), std::clamp(curva.evaluate(t), 0.0f, 1.0f));
         if (!headDown && t > 0.5f) {
             headDown = true;
             show(head.get(), false);
+            if (SANGRE) SANGRE->emit(BLOOD);
         }
         co_await eng::wait(0.01);
     }
@@ -128,6 +140,7 @@ eng::Routine bonus_10::ESPADAZO(int64_t prize, eng::Handle<eng::Object> head) {
     show(GO_ESPADA.get(), false);
     if (prize > 0) {
         for (float u = 0; u <= 1; u += 0.1f) {
+            if (TX_ESPADA) TX_ESPADA->color = {1, 1, 1, std::clamp(curva.evaluate(u / 2), 0.0f, 1.0f)};
             write(TX_ESPADA.get(), economy::formatN0(economy::roundToLong(double(u) * double(prize))), "BONUS");
             co_await eng::wait(0.03);
         }

@@ -84,11 +84,13 @@ eng::Routine bonus_10::MOSTRARTODOS(int chosen, const std::array<int, 5>& prizes
             setAlpha(at(GAMEOVER_11, d), 0.3f);
             write(at(TX_PUERTAS, d), "THE END", "GENERAL2");
         }
+        setAlpha(at(TX_PUERTAS, d), 0.5f);
         co_await eng::wait(0.1);
     }
     co_await eng::wait(1.5);
     sonar(62);
     for (int d = 0; d < DOORS; ++d) {
+        setAlpha(at(TX_PUERTAS, d), 1);
         write(at(TX_PUERTAS, d), "", "TITULO");
         show(at(PUERTAS, d), false);
         for (eng::SpriteRenderer* mark : {at(PREMIO_11, d), at(GAMEOVER_11, d)}) {

@@ -24,6 +24,9 @@ inline void write(eng::TextBox* box, std::string text, const char* style) {
 inline void setAlpha(eng::SpriteRenderer* sprite, float alpha) {
     if (sprite) sprite->color.a = alpha;
 }
+inline void setAlpha(eng::TextBox* box, float alpha) {
+    if (box) box->color.a = alpha;
+}
 
 inline void show(eng::Object* o, bool shown) {
     if (o) o->setActive(shown);

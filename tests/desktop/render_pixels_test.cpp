@@ -2,6 +2,7 @@
 // colours read back at chosen points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -96,25 +97,36 @@ TEST(RenderPixels, AKnownSceneLandsWhereItShould) {
     }
 }
 
+// In its style's colour, faded by its box's alpha.
 TEST(RenderPixels, TextIsDrawnInItsStyleColour) {
-    OffScreen o;
-    auto& cam = o.world.create("CAM").add<eng::Camera>();
-    cam.object().transform.position = {0, 0, -10};
-    cam.orthographic = true;
-    cam.orthographicSize = 6;
-    cam.clear = eng::CameraClear::Color;
-    cam.background = {0, 0, 0, 1};
-    auto& box = o.world.create("TX").add<eng::TextBox>();
-    box.text = "<NEON_ROJO>MMMM</NEON_ROJO>";
-    box.scale = 2;
-    const eng::Texture image = o.draw();
-    int red = 0, other = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const auto p = at(image, x, y);
-            if (p[0] > 200 && p[1] < 100) ++red;
-            if (p[1] > 150) ++other;
-        }
-    EXPECT_GT(red, 100) << "no red letters";
-    EXPECT_EQ(other, 0);
+    const struct {
+        float alpha;
+        int brightestFrom, brightestTo; // the red channel
+    } cases[] = {{1, 200, 255}, {0.5f, 90, 170}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        OffScreen o;
+        auto& cam = o.world.create("CAM").add<eng::Camera>();
+        cam.object().transform.position = {0, 0, -10};
+        cam.orthographic = true;
+        cam.orthographicSize = 6;
+        cam.clear = eng::CameraClear::Color;
+        cam.background = {0, 0, 0, 1};
+        auto& box = o.world.create("TX").add<eng::TextBox>();
+        box.text = "<NEON_ROJO>MMMM</NEON_ROJO>";
+        box.scale = 2;
+        box.color.a = c.alpha;
+        const eng::Texture image = o.draw();
+        int lit = 0, other = 0, brightest = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const auto p = at(image, x, y);
+                brightest = std::max(brightest, p[0]);
+                if (p[0] > 40 && p[1] < 100) ++lit;
+                if (p[1] > 150) ++other;
+            }
+        EXPECT_EQ(lit > 100, c.alpha > 0) << "alpha " << c.alpha << ": red letters";
+        EXPECT_GE(brightest, c.brightestFrom) << "alpha " << c.alpha;
+        EXPECT_LE(brightest, c.brightestTo) << "alpha " << c.alpha;
+        EXPECT_EQ(other, 0) << "alpha " << c.alpha;
+    }
 }

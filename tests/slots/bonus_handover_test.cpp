@@ -1,6 +1,9 @@
 // A bonus won on a paid spin and played through presses on the board's named objects: the machine is blocked
 // while the board is up, the game's credits reach the balance through the controller's payout, and the
 // machine is given back: it plays on and the player may leave.
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "economy/numbers.h"
@@ -128,6 +131,49 @@ TEST(BonusHandOver, TheDoorsAndHydraPayTheHeadsStruck) {
     EXPECT_EQ(credits, sum) << "the credits are the heads struck";
     EXPECT_EQ(run.board->TX_WINER_11->text, economy::formatN0(credits * run.bet));
     run.checkPaidAndFree(credits);
+}
+
+// The hydra board's look: its title fades out before the doors, the doors not chosen show their strikes at half
+// opacity, and every strike swings a sword that shows and goes along its curve and bleeds the head once.
+TEST(BonusHandOver, TheHydraBoardFadesItsTextsAndEveryStrikeBleeds) {
+    eng::log::Capture quiet;
+    BonusRun run(13);
+    bonus_10& board = *run.board;
+    std::set<float> title;
+    ASSERT_TRUE(run.w.runUntil(
+        [&] {
+            title.insert(board.TX_CURRENT->color.a);
+            return board.waitsForDoor();
+        },
+        30));
+    EXPECT_EQ(board.TX_CURRENT->color.a, 0) << "faded out";
+    EXPECT_GE(title.size(), 10u) << "in steps";
+    run.w.tw.tap("PUERTA_2");
+    float other = 1;
+    ASSERT_TRUE(run.w.runUntil(
+        [&] {
+            other = std::min(other, board.TX_PUERTAS[0]->color.a);
+            return board.waitsForStrike();
+        },
+        30));
+    EXPECT_EQ(other, 0.5f) << "a door not chosen";
+    for (const auto& text : board.TX_PUERTAS) EXPECT_EQ(text->color.a, 1) << "back to full opacity";
+    int struck = 0;
+    while (run.w.runUntil([&] { return board.waitsForStrike(); }, 10)) {
+        const int blood = board.SANGRE->emitted;
+        float shown = 0;
+        run.w.tw.tap("HYDRACABEZA_" + std::to_string(struck++));
+        ASSERT_TRUE(run.w.runUntil([&] {
+            shown = std::max(shown, board.SR_ESPADA->color.a);
+            return !board.ESPERAR;
+        }));
+        EXPECT_EQ(board.SANGRE->emitted - blood, 20) << "strike " << struck;
+        EXPECT_GT(shown, 0.9f) << "strike " << struck;
+        EXPECT_LT(board.SR_ESPADA->color.a, 0.2f) << "strike " << struck << ": gone at the swing's end";
+        ASSERT_LE(struck, slots::HydraGame::HEADS);
+    }
+    EXPECT_GE(struck, 3);
+    ASSERT_TRUE(run.w.settle());
 }
 
 } // namespace
