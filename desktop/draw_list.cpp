@@ -224,7 +224,7 @@ void addTapTarget(Context& c, const eng::Object& o) {
 }
 
 void addText(Context& c, const eng::Object& o, const eng::TextBox& box) {
-    if (box.text.empty()) return;
+    if (box.text.empty() || box.color.a <= 0) return;
     const eng::Mat4& m = c.facts.matrix(o);
     const eng::Vec3 view = c.projector.toView(m.point({}));
     if (c.projector.perspective() && view.z < c.projector.nearPlane()) return;
@@ -236,6 +236,8 @@ void addText(Context& c, const eng::Object& o, const eng::TextBox& box) {
     item.created = c.created;
     TextItem& t = item.text;
     t.runs = eng::parseMarkup(box.text);
+    for (eng::MarkupRun& run : t.runs)
+        if (run.style.empty()) run.style = box.style;
     t.anchor = {at->x, at->y};
     const float objectScale = length(m.vector({0, 1, 0}));
     t.pixelsPerUnit = c.projector.pixelsPerUnit(view.z);

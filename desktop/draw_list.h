@@ -3,7 +3,7 @@
 //
 // One pass per active camera, in camera depth order (creation order among equals). Within a pass items
 // are ordered by sorting order, then far to near (view distance of the object), then creation order.
-// Skipped: inactive objects, disabled renderers, layers outside the camera's culling mask, alpha 0, and
+// Skipped: inactive objects, disabled renderers, layers outside the camera's culling mask, alpha 0 (text boxes too), and
 // geometry wholly off the screen. Perspective triangles are clipped at the near plane.
 #pragma once
 #include <cstdint>

@@ -57,7 +57,8 @@ struct MeshRenderer : Component {
 
 enum class TextAlign { Left, Center, Right };
 
-// A bitmap-font text box. `text` may carry style markup the renderer resolves.
+// A bitmap-font text box. `text` may carry style markup the renderer resolves; `style` is the style of what
+// stands outside every tag.
 struct TextBox : Component {
     std::string text;
     std::string style;

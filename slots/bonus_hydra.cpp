@@ -121,7 +121,7 @@ eng::Routine bonus_10::strike(int head) {
 eng::Routine bonus_10::ESPADAZO(int64_t prize, eng::Handle<eng::Object> head) {
     write(TX_ESPADA.get(), "", "BONUS");
     if (GO_TODO_ESPADA && head) {
-        GO_TODO_ESPADA->transform.position = head->transform.position;
+        GO_TODO_ESPADA->setWorldPosition(head->worldPosition()); // the heads sway with the body
         GO_TODO_ESPADA->setActive(true);
     }
     show(GO_ESPADA.get(), true);

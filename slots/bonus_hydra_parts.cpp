@@ -20,13 +20,14 @@ void CUERPO_HYDRA::onEnable() {
 
 eng::Routine CUERPO_HYDRA::shake() {
     for (float t = 0;; t = t + 0.01f < 1 ? t + 0.01f : 0) {
-        co_await eng::wait(world().random().range(0.01f, 0.03f));
+        co_await eng::wait(random.range(0.01f, 0.03f));
         object().transform.position = {0.5f * curva2.evaluate(t), 0, -0.6f};
     }
 }
 
 void ANIMA_CABEZA::onEnable() {
-    eng::Random& r = world().random();
+    if (!CUERPO_HYDRA) return;
+    eng::Random& r = CUERPO_HYDRA->random;
     POS = r.range(4, 6);
     INI = r.range(0, 3);
     FIN = r.range(7, 10);
@@ -41,10 +42,11 @@ void ANIMA_CABEZA::showFrame() {
 }
 
 eng::Routine ANIMA_CABEZA::nod() {
-    eng::Random& r = world().random();
-    for (;;) {
+    while (CUERPO_HYDRA) {
         showFrame();
         co_await eng::wait(0.15);
+        if (!CUERPO_HYDRA) break;
+        eng::Random& r = CUERPO_HYDRA->random;
         const int turn = INC ? FIN : INI;
         if (POS != turn) {
             POS += INC ? 1 : -1;

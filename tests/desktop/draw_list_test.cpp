@@ -200,6 +200,18 @@ TEST(DrawList, TextSitsOnItsObjectAtTheCamerasScale) {
     ASSERT_EQ(t.runs.size(), 2u);
     EXPECT_EQ(t.runs[1].text, "A");
     EXPECT_TRUE(t.runs[1].icon);
+
+    box.color = {1, 1, 1, 0.5f};
+    box.style = "GENERAL"; // for what stands outside the tags
+    box.text = "+<ICON>A</ICON>";
+    passes = desktop::buildDrawList(s.world);
+    ASSERT_EQ(passes[0].items.size(), 1u);
+    EXPECT_EQ(passes[0].items[0].text.tint, box.color);
+    ASSERT_EQ(passes[0].items[0].text.runs.size(), 2u);
+    EXPECT_EQ(passes[0].items[0].text.runs[0].style, "GENERAL");
+    EXPECT_EQ(passes[0].items[0].text.runs[1].style, "ICON");
+    box.color.a = 0;
+    EXPECT_TRUE(desktop::buildDrawList(s.world)[0].items.empty()) << "a box faded out draws nothing";
 }
 
 TEST(DrawList, LinePointsAreWorldPositions) {

@@ -118,6 +118,8 @@ TEST(BonusHandOver, TheDoorsAndHydraPayTheHeadsStruck) {
     run.w.tw.tap("PUERTA_3"); // another door once one is chosen: ignored
     EXPECT_EQ(run.board->SELECT, 2);
     int struck = 0;
+    ASSERT_TRUE(run.w.runUntil([&] { return run.board->waitsForStrike(); }, 10));
+    run.w.tw.advance(2); // the hydra grows in
     while (run.w.runUntil([&] { return run.board->waitsForStrike(); }, 10)) {
         run.w.tw.tap("HYDRACABEZA_" + std::to_string(struck));
         ++struck;
@@ -158,6 +160,7 @@ TEST(BonusHandOver, TheHydraBoardFadesItsTextsAndEveryStrikeBleeds) {
         30));
     EXPECT_EQ(other, 0.5f) << "a door not chosen";
     for (const auto& text : board.TX_PUERTAS) EXPECT_EQ(text->color.a, 1) << "back to full opacity";
+    run.w.tw.advance(2); // the hydra grows in
     int struck = 0;
     while (run.w.runUntil([&] { return board.waitsForStrike(); }, 10)) {
         const int blood = board.SANGRE->emitted;

@@ -145,7 +145,8 @@ public:
         runUntil(
             [&] {
                 if (board.waitsForDoor()) tw.tap("PUERTA_1");
-                if (board.waitsForStrike()) tw.tap("HYDRACABEZA_" + std::to_string(head++));
+                // The hydra grows in: a head is struck once a press can land on it.
+                if (board.waitsForStrike() && tw.driver.tap("HYDRACABEZA_" + std::to_string(head))) ++head;
                 if (board.ESPERANDO) tw.tap("TAKE_OFFER");
                 return !board.ENBONUS && !slot().BLOCK_SPIN;
             },
