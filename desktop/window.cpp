@@ -127,6 +127,12 @@ bool Window::frame(double dt) {
     return !(platform && platform->quitRequested());
 }
 
+Pace nextPace(uint64_t now, uint64_t deadline, uint64_t period) {
+    uint64_t next = deadline + period;
+    if (now > next + period || now + 2 * period < next) next = now + period; // far behind, or a clock jump
+    return {next > now ? next - now : 0, next};
+}
+
 double Window::realStep() {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double dt = double(now - lastTicks_) / double(SDL_GetPerformanceFrequency());
@@ -136,24 +142,25 @@ double Window::realStep() {
 
 long Window::run(long maxFrames) {
     long drawn = 0;
-    lastTicks_ = SDL_GetPerformanceCounter();
+    lastTicks_ = deadline_ = SDL_GetPerformanceCounter();
     while (maxFrames < 0 || drawn < maxFrames) {
-        const uint64_t start = SDL_GetPerformanceCounter();
         const bool fixed = options_.fixedFrameTime > 0;
         const bool wasPaused = input_->paused();
         if (!frame(fixed ? options_.fixedFrameTime : realStep())) break;
         if (!wasPaused && !input_->paused()) ++drawn;
         if (input_->paused()) {
             SDL_WaitEventTimeout(nullptr, 100); // minimised: nothing to draw until an event
-            lastTicks_ = SDL_GetPerformanceCounter();
+            lastTicks_ = deadline_ = SDL_GetPerformanceCounter();
             continue;
         }
         // Paced even with vsync asked for: a software present may not wait for it.
         if (fixed) continue;
-        const int fps = std::max(1, world_.time().targetFrameRate);
-        const double spent = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
-        const double rest = 1.0 / fps - spent;
-        if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
+        const uint64_t frequency = SDL_GetPerformanceFrequency();
+        const uint64_t period = frequency / uint64_t(std::max(1, world_.time().targetFrameRate));
+        const Pace pace = nextPace(SDL_GetPerformanceCounter(), deadline_, period);
+        deadline_ = pace.deadline;
+        const uint64_t ms = pace.wait * 1000 / frequency;
+        if (ms > 0) SDL_Delay(Uint32(ms));
     }
     return drawn;
 }

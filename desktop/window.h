@@ -69,9 +69,19 @@ private:
     bool quit_ = false;
     bool screenSaverOff_ = false; // the platform's keep-awake wish, as last applied
     uint64_t lastTicks_ = 0;
+    uint64_t deadline_ = 0;
 };
 
 // A display to open a window on: DISPLAY or WAYLAND_DISPLAY set.
 bool displayAvailable();
+
+// Frame pacing on absolute deadlines, so that the waits' rounding and oversleeping do not add up: the frame
+// that ends at `now` (counter ticks) waits until `deadline` + `period`, which becomes the next deadline. A frame
+// that ends more than a period late starts the count again from `now` instead of hurrying to catch up.
+struct Pace {
+    uint64_t wait = 0;     // ticks to wait
+    uint64_t deadline = 0; // the end of the next frame
+};
+Pace nextPace(uint64_t now, uint64_t deadline, uint64_t period);
 
 } // namespace desktop
