@@ -18,17 +18,13 @@
 
 #include "backend/CONECT_BD.h"
 #include "desktop/window.h"
-#include "engine/ads.h"
+#include "engine/desktop_services.h"
 #include "engine/driver.h"
 #include "engine/environment.h"
 #include "engine/log.h"
 #include "engine/paths.h"
-#include "engine/platform.h"
-#include "engine/push.h"
 #include "engine/script.h"
 #include "engine/settings.h"
-#include "engine/social.h"
-#include "engine/sound.h"
 #include "engine/sqlite_store.h"
 #include "engine/web_curl.h"
 #include "engine/world.h"
@@ -194,13 +190,8 @@ int main(int argc, char** argv) {
     if (!opened.store) return fail(opened.error);
     const eng::Settings settings = eng::loadSettings(config.path);
     eng::log::setDebug(settings.debugLog == "on");
-    eng::DesktopPlatform platform(data.path, config.path, settings.appId);
-    eng::SilentSoundPool sound;
-    eng::CurlWeb curl({}, data.path); // "file:///" reads stay inside the data folder
-    PacedWeb web(curl);
-    eng::OfflineSocialSdk social;
-    eng::OfflinePushService push;
-    eng::OfflineAdService ads;
+    eng::DesktopServices desktopServices(data.path, config.path, settings);
+    PacedWeb web(desktopServices.web);
 
     const bool windowed = !opt.headless && opt.script.empty() && desktop::displayAvailable();
     if (!opt.headless && !windowed) {
@@ -217,17 +208,7 @@ int main(int argc, char** argv) {
 
     eng::World world;
     if (opt.seeded) world.random().reseed(opt.seed);
-    auto& services = world.services();
-    services.store = opened.store.get();
-    services.sound = &sound;
-    services.platform = &platform;
-    services.web = &web;
-    services.social = &social;
-    services.push = &push;
-    services.ads = &ads;
-    services.settings = &settings;
-    services.dataFolder = data.path;
-    services.newMusicSource = [&] { return std::make_unique<eng::SilentMusicSource>(sound.files()); };
+    desktopServices.attach(world, *opened.store, web);
 
     std::unique_ptr<desktop::Window> window;
     if (windowed) {
@@ -253,10 +234,10 @@ int main(int argc, char** argv) {
         if (!r.ok) return fail("script " + eng::log::quote(opt.script) + ": " + r.error);
     }
     if (const int64_t n = runFrames(opt); n >= 0) {
-        for (int64_t i = 0; i < n && !platform.quitRequested(); ++i) driver.frames(1);
+        for (int64_t i = 0; i < n && !desktopServices.platform.quitRequested(); ++i) driver.frames(1);
     } else if (opt.script.empty()) {
         // Headless without a limit: run until the game asks to quit.
-        while (!platform.quitRequested()) driver.frames(1);
+        while (!desktopServices.platform.quitRequested()) driver.frames(1);
     }
     return stopped() ? 1 : 0;
 }

@@ -245,7 +245,7 @@ void SONIDO::SONAR(int ID) { playEffect(ID, 1.0f); }
 
 void SONIDO::SONAR_TONO(int ID, float INICIO, int PASO, float INC) {
     float rate = static_cast<float>(PASO) * INC + INICIO;
-    eng::log::info("SONAR_TONO " + std::to_string(ID) + " rate " + economy::shortText(rate));
+    if (eng::log::debugOn()) eng::log::debug("SONAR_TONO " + std::to_string(ID) + " rate " + economy::shortText(rate));
     playEffect(ID, rate);
 }
 
@@ -310,7 +310,7 @@ void SONIDO::SPINER_15(bool MODO, std::string_view /*ID*/, int FREQ) {
     if (CONTINUAR_SPIN) return;
     if (!MODO) return stopCurrentLoop();
     float rate = 1.0f + 0.1f * static_cast<float>(FREQ);
-    eng::log::info("pich " + economy::shortText(rate));
+    if (eng::log::debugOn()) eng::log::debug("pich " + economy::shortText(rate));
     startPoolLoop(kPitchedLoop, rate);
 }
 
@@ -324,8 +324,10 @@ void SONIDO::SPINER_5(bool modo, std::string_view ID, int giros) {
     if (!picked) return;
     // Free spins play the loop after the machine's own.
     int id = *picked + (giros > 0 ? 1 : 0);
-    eng::log::info("giros " + std::to_string(giros));
-    eng::log::info("TEMP_ID " + std::to_string(id));
+    if (eng::log::debugOn()) {
+        eng::log::debug("giros " + std::to_string(giros));
+        eng::log::debug("TEMP_ID " + std::to_string(id));
+    }
     if (validLoop(id)) startSourceLoop(id, false);
 }
 

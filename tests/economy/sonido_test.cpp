@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -154,6 +155,30 @@ TEST(SpinLoops, EveryOffStopsThePitchedLoop) {
         viaSpiner ? s.SPINER(false, "") : s.SPINER_15(false, "", 0);
         EXPECT_EQ(stream(w, pitched), nullptr) << (viaSpiner ? "SPINER" : "SPINER_15");
     }
+}
+
+// A long session spins for hours: with the debug level off the spin sounds add nothing to the log file.
+TEST(SpinLoops, SpinsAddNothingToTheLogFileWhileDebugIsOff) {
+    testing_support::TempDir dir;
+    const std::string path = dir.file("game.log");
+    eng::log::setQuiet(true);
+    ASSERT_TRUE(eng::log::openFile(path));
+    SoundBannerWorld w;
+    SONIDO& s = w.sonido();
+    auto spin = [&](int giros) {
+        s.SPINER_5(true, "9-11", giros);
+        s.SPINER_5(false, "", giros);
+        s.SPINER_15(true, "", giros);
+        s.SPINER_15(false, "", 0);
+        s.SONAR_TONO(35, 1, giros, 0.05f);
+    };
+    spin(0); // loading the sounds may say once what is missing
+    const std::size_t before = testing_support::readFile(path).size();
+    for (int giros = -1; giros < 10; ++giros) spin(giros);
+    const std::string after = testing_support::readFile(path);
+    eng::log::closeFile();
+    eng::log::setQuiet(false);
+    EXPECT_EQ(after.size(), before) << after.substr(before);
 }
 
 TEST(SpinLoops, OutOfRangeIdsAreIgnored) {
