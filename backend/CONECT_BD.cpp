@@ -12,6 +12,8 @@
 #include "engine/web.h"
 #include "engine/world.h"
 #include "lobby/HUB.h"
+#include "lobby/NEXTTOURNAMENT.h"
+#include "lobby/TOURNAMENT.h"
 #include "slots/MECANIC_SLOT.h"
 
 namespace {
@@ -153,6 +155,16 @@ void CONECT_BD::missing(std::string_view component, std::string_view call) {
     return MECANIC_SLOT.get();
 }
 
+::TOURNAMENT* CONECT_BD::tournament() {
+    if (!TOURNAMENT) TOURNAMENT.reset(world().lookup<::TOURNAMENT>("TOURNAMENT", "TOURNAMENT"));
+    return TOURNAMENT.get();
+}
+
+::NEXTTOURNAMENT* CONECT_BD::nextTournament() {
+    if (!NEXTTOURNAMENT) NEXTTOURNAMENT.reset(world().lookup<::NEXTTOURNAMENT>("NEXTTOURNAMENT", "NEXTTOURNAMENT"));
+    return NEXTTOURNAMENT.get();
+}
+
 void CONECT_BD::changeBalance(int64_t coins) {
     if (::VALUES* economy = values()) economy->CHANGE_BALANCE(coins);
 }
@@ -192,7 +204,7 @@ void CONECT_BD::showTournamentResult(int id) {
 }
 
 void CONECT_BD::showNextTournaments() {
-    missing("NEXTTOURNAMENT", "CARGAR_NEXT");
+    if (::NEXTTOURNAMENT* next = nextTournament()) next->CARGAR_NEXT(NEXTTORNEO1, NEXTTORNEO2, SPECIALTORNEO);
     if (::HUB* lobby = hub()) lobby->TORNEO();
 }
 

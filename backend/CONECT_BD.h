@@ -37,10 +37,14 @@ struct HUB;
 struct VALUES;
 struct MECANIC_SLOT;
 struct Facebook_mio;
+struct NEXTTOURNAMENT;
+struct TOURNAMENT;
 
 struct CONECT_BD : eng::Component {
+    eng::Handle<::NEXTTOURNAMENT> NEXTTOURNAMENT;
     eng::Handle<::HUB> HUB;
     eng::Handle<::VALUES> VALUES;
+    eng::Handle<::TOURNAMENT> TOURNAMENT;
     eng::Handle<eng::Object> internet_out;      // the no-internet banner
     eng::Handle<eng::Object> internet_servidor; // the back-end-unreachable banner
     eng::Handle<::MECANIC_SLOT> MECANIC_SLOT;
@@ -126,6 +130,8 @@ private:
     void applyRestore(const backend::ReplyValue& value, std::string_view key);
     bool applyStoreKey(const backend::ReplyValue& value, std::string_view key);
     bool applyTournament(const backend::ReplyValue& value, std::string_view key);
+    bool applyPanel(const backend::ReplyValue& value, std::string_view key);
+    void applyPanelRow(::TOURNAMENT& panel, const backend::ReplyValue& value, std::string_view key, int row);
     void applyClock(const backend::ReplyValue& value, std::string_view key);
     void applyGift();
     void applyCouponResult(const backend::ReplyValue& value);
@@ -138,6 +144,8 @@ private:
     ::HUB* hub();
     ::VALUES* values();
     ::MECANIC_SLOT* slot();
+    ::TOURNAMENT* tournament();
+    ::NEXTTOURNAMENT* nextTournament();
     void missing(std::string_view component, std::string_view call);
     bool lobbyMachineOpen();
     void setTournamentEnd(bool position, int64_t value);

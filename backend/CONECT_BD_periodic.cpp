@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "lobby/TOURNAMENT.h"
 #include "slots/MECANIC_SLOT.h"
 
 using backend::Endpoint;
@@ -44,8 +45,10 @@ eng::Routine CONECT_BD::TORNEOBD() {
         while (HAY_CONEXION() != 0) {
             offline += 2;
             co_await eng::waitReal(2);
-            if (offline > 10)
-                missing("TOURNAMENT", HAY_CONEXION() == 1 ? "ESTADO(OFFLINE_SERVER)" : "ESTADO(OFFLINE_INTERNET)");
+            const int code = HAY_CONEXION();
+            if (offline > 10 && code != 0)
+                if (::TOURNAMENT* panel = tournament())
+                    panel->ESTADO(code == 1 ? "OFFLINE_SERVER" : "OFFLINE_INTERNET");
         }
         const float pending = slot() ? slot()->PUNTOS_TORNEO : 0.0f;
         co_await exchange(Endpoint::V4_TORNEO, fields("PUNTOS_TORNEO", backend::encodeFloat(pending)));

@@ -12,10 +12,13 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/store.h"
+#include "engine/world.h"
+#include "lobby/TOURNAMENT.h"
 #include "slots/MECANIC_SLOT.h"
 #include "slots/machine_data.h"
 #include "slots/weights.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -48,6 +51,12 @@ int elementOf(std::string_view key, std::string_view prefix) {
     if (!key.starts_with(prefix) || key.size() != prefix.size() + 1) return -1;
     char c = key.back();
     return c >= '0' && c <= '3' ? c - '0' : -1;
+}
+
+// A finite decimal of a reply as a float, held at the float range.
+float toFloat(double d) {
+    constexpr double MAX = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(d, -MAX, MAX));
 }
 
 std::string replaceBreaks(std::string text) {
@@ -248,20 +257,64 @@ bool CONECT_BD::applyTournament(const ReplyValue& value, std::string_view key) {
     } else if (key == "TORNEO_SPECIAL") {
         SPECIALTORNEO = backend::readText(value);
         showNextTournaments();
-    } else if (key == "TORNEO_PLAYER") {
-        // The player count arrives as a number and must fit the panel's int.
-        auto n = backend::readWhole(value, INT_MIN32, INT_MAX32);
-        if (!n) return refused(key, value, "not a whole number in range"), true;
-        missing("TOURNAMENT", "VAR_PLAYER");
-    } else if (key == "TORNEO_YO_PUNTOS" || key == "TORNEO_YO_POS" || key == "TORNEO_FIN" || key == "TORNEO_MULTI" ||
-               key == "TORNEO_NAME" || key == "PUNTOS_START" || key == "ESTADO" ||
-               elementOf(key, "TORNEO_PUNTOS_N") >= 0 || elementOf(key, "TORNEO_NAME_N") >= 0 ||
-               elementOf(key, "TORNEO_AVATAR_N") >= 0) {
-        missing("TOURNAMENT", key);
     } else {
-        return false;
+        return applyPanel(value, key);
     }
     return true;
+}
+
+// The tournament panel's fields. The rows and the state are written only while the panel is shown.
+bool CONECT_BD::applyPanel(const ReplyValue& value, std::string_view key) {
+    const int row = std::max(
+        {elementOf(key, "TORNEO_PUNTOS_N"), elementOf(key, "TORNEO_NAME_N"), elementOf(key, "TORNEO_AVATAR_N")});
+    const bool whole = key == "TORNEO_PLAYER" || key == "TORNEO_YO_POS" || key == "TORNEO_FIN" || key == "TORNEO_MULTI";
+    const bool decimal = key == "TORNEO_YO_PUNTOS" || key == "PUNTOS_START";
+    if (!whole && !decimal && row < 0 && key != "TORNEO_NAME" && key != "ESTADO") return false;
+    // Read before the panel is asked for, so that a bad value is reported with or without it.
+    std::optional<int64_t> n;
+    std::optional<double> d;
+    if (whole && !(n = backend::readWhole(value, INT_MIN32, INT_MAX32)))
+        return refused(key, value, "not a whole number in range"), true;
+    if (decimal && !(d = backend::readDecimal(value))) return refused(key, value, "not a decimal"), true;
+    ::TOURNAMENT* panel = tournament();
+    if (!panel) return missing("TOURNAMENT", key), true;
+    if (whole) {
+        // The player count arrives as a number; every one must fit the panel's int.
+        const int v = static_cast<int>(*n);
+        if (key == "TORNEO_PLAYER") panel->VAR_PLAYER = v;
+        if (key == "TORNEO_YO_POS") panel->VAR_YO_POS = v;
+        if (key == "TORNEO_MULTI") panel->VAR_MULTI = v;
+        if (key == "TORNEO_FIN") {
+            panel->TIEMPO_REFRESCO = time().time;
+            panel->VAR_TIME = v;
+        }
+    } else if (decimal) {
+        (key == "PUNTOS_START" ? panel->PUNTOS_START : panel->VAR_YO_PUNTOS) = toFloat(*d);
+    } else if (key == "TORNEO_NAME") {
+        panel->VAR_NAME = backend::readText(value);
+    } else if (panel->panelActive()) {
+        applyPanelRow(*panel, value, key, row);
+    }
+    return true;
+}
+
+void CONECT_BD::applyPanelRow(::TOURNAMENT& panel, const ReplyValue& value, std::string_view key, int row) {
+    const std::string text = backend::readText(value);
+    const bool given = !text.empty() && text != "null";
+    if (key == "ESTADO") {
+        panel.ESTADO(text);
+        panel.CARGARRANK(0);
+    } else if (key.starts_with("TORNEO_NAME_N")) {
+        panel.OTRO_NAME[std::size_t(row)] = given ? text : "???";
+    } else if (key.starts_with("TORNEO_PUNTOS_N")) {
+        auto d = given ? backend::readDecimal(value) : std::optional<double>(0);
+        if (!d) return refused(key, value, "not a decimal");
+        panel.OTRO_PUNTOS[std::size_t(row)] = toFloat(*d);
+    } else {
+        auto id = given ? backend::readWhole(value, LONG_MIN64, LONG_MAX64) : std::optional<int64_t>(1);
+        if (!id) return refused(key, value, "not a whole number in range");
+        panel.OTRO_AVATAR[std::size_t(row)] = *id;
+    }
 }
 
 // ---- The key switch ----------------------------------------------------------------------------------------

@@ -202,13 +202,14 @@ eng::Routine Facebook_mio::CARGARAVATAR_JACPOT(std::string userId, eng::Handle<e
     if (picture && renderer) renderer->texture = picture;
 }
 
-eng::Routine Facebook_mio::CARGARAVATAR_TORNEO(int64_t userId,
-                                               std::shared_ptr<std::vector<std::shared_ptr<const eng::Texture>>> list,
+// Keyed by id rather than appended in arrival order: loads that end out of order or fail cannot shift
+// one player's picture onto another.
+eng::Routine Facebook_mio::CARGARAVATAR_TORNEO(int64_t userId, std::shared_ptr<PictureCache> cache,
                                                eng::Handle<eng::SpriteRenderer> renderer) {
     std::shared_ptr<const eng::Texture> picture;
     co_await downloadPicture(std::to_string(userId), &picture);
     if (!picture) co_return;
-    if (list) list->push_back(picture);
+    if (cache) (*cache)[userId] = picture;
     if (renderer) renderer->texture = picture;
 }
 

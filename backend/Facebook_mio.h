@@ -11,6 +11,7 @@
 #include "engine/social.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,11 @@ struct Facebook_mio : eng::Component {
     void iniciar();
     void LOGIN();
     eng::Routine CARGARAVATAR_JACPOT(std::string userId, eng::Handle<eng::SpriteRenderer> renderer);
-    // Appends the rival's picture to `list` and shows it on `renderer`.
-    eng::Routine CARGARAVATAR_TORNEO(int64_t userId,
-                                     std::shared_ptr<std::vector<std::shared_ptr<const eng::Texture>>> list,
+    // Tournament rivals' pictures by player id.
+    using PictureCache = std::map<int64_t, std::shared_ptr<const eng::Texture>>;
+    // Puts the rival's picture into `cache` under its id and shows it on `renderer` (when given); a failed
+    // download leaves both as they were.
+    eng::Routine CARGARAVATAR_TORNEO(int64_t userId, std::shared_ptr<PictureCache> cache,
                                      eng::Handle<eng::SpriteRenderer> renderer);
 
     // Whether the last login attempt logged in with a social id in the store.

@@ -6,6 +6,7 @@
 #include "economy/VALUES.h"
 #include "economy/datetime.h"
 #include "economy/levels.h"
+#include "economy/lobby_host.h"
 #include "economy/missions.h"
 #include "economy/numbers.h"
 #include "economy/owed.h"
@@ -390,8 +391,12 @@ float CARTELES_HUB::multidelta() const {
 }
 
 std::optional<CARTELES_HUB::NextTournament> CARTELES_HUB::nextTournament() {
-    skippedOnce(nextSkipped_, "no component NEXTTOURNAMENT on \"NEXTTOURNAMENT\": next-tournament sign left empty");
-    return std::nullopt;
+    const auto* next = world().findComponent<economy::NextTournamentSign>("NEXTTOURNAMENT");
+    if (!next) {
+        skippedOnce(nextSkipped_, "no component NEXTTOURNAMENT on \"NEXTTOURNAMENT\": next-tournament sign left empty");
+        return std::nullopt;
+    }
+    return NextTournament{next->nextName(), next->nextCountdown()};
 }
 
 eng::RoutineHandle CARTELES_HUB::CARGARAVATAR_JACPOT(const std::string& /*facebook*/) {

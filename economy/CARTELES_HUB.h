@@ -136,10 +136,9 @@ private:
     float multidelta() const;
     void findServices();
 
-    // Calls into components that are not in the tree yet; each logs once that it was skipped and shows
-    // nothing until its component lands. The next tournament's name and countdown (NEXTTOURNAMENT's
-    // NEXT_T_NAME1 and TIEMPO(NEXT_T_TIME1)), and the load of a social picture onto SR_JACKPOT
-    // (Facebook_mio's CARGARAVATAR_JACPOT).
+    // Calls into later layers; each logs once when skipped for want of its component and then shows nothing.
+    // The next tournament's name and countdown (NEXTTOURNAMENT's NEXT_T_NAME1 and TIEMPO(NEXT_T_TIME1)), and
+    // the load of a social picture onto SR_JACKPOT (Facebook_mio's CARGARAVATAR_JACPOT, not reached yet).
     struct NextTournament {
         std::string name, countdown;
     };

@@ -18,6 +18,13 @@ constexpr auto INDEX_KEYS = std::to_array<IndexKey>({
     {"FREEPLAY_DENOM", 0, DENOM_TOP},
     {"VIP", 0, 8},
     {"RACHA_DIARY", 0, 9},
+    // Achievement levels index the goal and reward tables.
+    {"L_SPIN_LEVEL", 0, 6},
+    {"L_TORNEO_LEVEL", 0, 6},
+    {"L_BONUS_LEVEL", 0, 6},
+    {"L_BIGWIN_LEVEL", 0, 6},
+    {"L_KENO_LEVEL", 0, 6},
+    {"L_CREDITOS_LEVEL", 0, 6},
 });
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "lobby/DEBUG_BETA.h"
 #include "lobby/HUB_back.h"
 #include "lobby/LOBBY_MOVE.h"
+#include "lobby/TOURNAMENT.h"
 #include "lobby/coupons.h"
 #include "lobby/enter_create_maq.h"
 #include "lobby/header.h"
@@ -61,6 +62,7 @@ void HUB::awake() {
     findOnce(w, CARTEL_INGAME, "CARTEL_INGAME", "CARTEL_INGAME");
     findOnce(w, MECANIC_SLOT, "MAQ", "MECANIC_SLOT");
     findOnce(w, CONECT_BD, "SERVER", "CONECT_BD");
+    findOnce(w, TOURNAMENT, "TOURNAMENT", "TOURNAMENT");
     findOnce(w, CARTELERIA, "CARTELERIA", "CARTELERIA");
     findOnce(w, CREATE_MAQ, "MAQ", "CREATE_MAQ");
     findOnce(w, LOBBY_MOVE, "LOBBY_MOVE", "Drag");
@@ -267,8 +269,14 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
     case Tap::FullXl:
     case Tap::ExitXl: notBuilt(hit.name() + " (ADS_MEDIA)"); return;
     case Tap::TorneoCurrent:
+        if (TOURNAMENT) TOURNAMENT->M_PREMIOS();
+        return;
     case Tap::TorneoNext:
-    case Tap::HubPrize: notBuilt(hit.name() + " (TOURNAMENT)"); return;
+        if (TOURNAMENT) TOURNAMENT->M_NEXT();
+        return;
+    case Tap::HubPrize:
+        if (TOURNAMENT) TOURNAMENT->mostrar_prize();
+        return;
     case Tap::LoginFacebook:
     case Tap::LoginInvitado:
         if (CONECT_BD) CONECT_BD->CONECTAR_MODO = tap.tap == Tap::LoginFacebook ? 1 : 2;

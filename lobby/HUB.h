@@ -33,6 +33,7 @@ struct CARTELERIA;
 struct CREATE_MAQ;
 struct Drag;
 struct CONECT_BD;
+struct TOURNAMENT;
 struct TIMEAPP;
 struct KENO_CS;
 struct BONUS_XL;
@@ -67,6 +68,7 @@ struct HUB : eng::Component, economy::LobbyHost {
     eng::Handle<::CARTELERIA> CARTELERIA;
     eng::Handle<::CREATE_MAQ> CREATE_MAQ;
     eng::Handle<::CONECT_BD> CONECT_BD;
+    eng::Handle<::TOURNAMENT> TOURNAMENT;
     eng::Handle<Drag> LOBBY_MOVE;
     eng::Handle<eng::Camera> C_HUB, C_3D, C_3D2;
     eng::Handle<eng::Object> GO_3D, LOBBY_G, LOBBY_HUB, BOTTON, MAQ_G;

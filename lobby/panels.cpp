@@ -19,7 +19,8 @@ constexpr int64_t PIGGY_BASE = 10000;
 
 std::string both(int a, int b) { return "+" + std::to_string(a) + "% +" + std::to_string(b) + "%"; }
 
-// `x` with `decimals` digits after the point and en-US grouping.
+} // namespace
+
 std::string formatFixed(double x, int decimals) {
     int64_t scale = 1;
     for (int i = 0; i < decimals; ++i) scale *= 10;
@@ -29,8 +30,6 @@ std::string formatFixed(double x, int decimals) {
     std::string frac = std::to_string(v < 0 ? -(v % scale) : v % scale);
     return out + "." + std::string(std::size_t(decimals) - frac.size(), '0') + frac;
 }
-
-} // namespace
 
 VipPage vipPage(int v, int32_t e) {
     VipPage p;

@@ -21,6 +21,9 @@ struct VipPage {
 };
 VipPage vipPage(int vip, int32_t points);
 
+// `x` with `decimals` digits after the point (halves to even) and en-US grouping: "1,234.5".
+std::string formatFixed(double x, int decimals);
+
 // Seconds played as "DDD HH:MM:SS"; negative counts as none.
 std::string playTime(int64_t seconds);
 // The statistics box: one value per block of lines, the labels being the scene's.

@@ -4,7 +4,7 @@
 // "MAQ_G", the loading spinner and the full-screen tap blocker "BLOQUEADOR". The controller and the services sit
 // at the root: entering a machine switches these groups, and routines under a switched-off group would die with
 // it. The cards and the pop-up are built by lobby_cards_objects.cpp, the header and cashier by
-// lobby_header_objects.cpp.
+// lobby_header_objects.cpp, the tournament panel and the achievements by lobby_tournament_objects.cpp.
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
@@ -75,6 +75,7 @@ void buildLobbyHudObjects(eng::World& world) {
     buildCardObjects(world, hub);
     buildHeaderObjects(world, hub);
     buildDebugShare(world, hub);
+    buildTournamentObjects(world, hub);
     for (const char* group : {"BOTTON", "LOBBY_HUB", "GIRO_LOADING", "CARTELES_FULL", "CARTELES_POP", "HUB_TOP",
                               "CAJERO_HOLDER", "TICKET", "VALUES"})
         if (eng::Object* o = world.findAny(group)) onInterfaceLayer(*o);

@@ -30,6 +30,9 @@ void buildCardObjects(eng::World& world, HUB& hub);
 void buildDebugShare(eng::World& world, HUB& hub);
 // The coupon page under the cashier's `panel` and its controller beside `hub`.
 void buildCouponPage(eng::World& world, HUB& hub, eng::Object& panel);
+// "TOURNAMENT" and "NEXTTOURNAMENT", the tournament panel in the bottom bar and the achievement rows of the
+// cashier's achievements page (after the header and cashier).
+void buildTournamentObjects(eng::World& world, HUB& hub);
 // "CARTELERIA": the header, the cashier overlay with its panels, the ticket and the avatar picker's template.
 void buildHeaderObjects(eng::World& world, HUB& hub);
 

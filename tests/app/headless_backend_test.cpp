@@ -30,8 +30,11 @@ int runGame(const testing_support::TempDir& dir, const std::string& backendUrl, 
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The session's own requests: the beacon and the next-tournament request (asked for from the first second,
+// while no tournament is known) run beside the session in any order.
 std::vector<std::string> withoutBeacon(std::vector<std::string> endpoints) {
     std::erase(endpoints, "BALIZA2.php");
+    std::erase(endpoints, "NEXTTORNEO.php");
     return endpoints;
 }
 
