@@ -2,6 +2,10 @@
 #include "economy/effect_loops.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/object.h"
 
 namespace economy {
 
@@ -31,5 +35,16 @@ float wrapOffset(float offset) {
 }
 
 int cycleIndex(int n, int count) { return count > 0 ? (n % count + count) % count : -1; }
+
+eng::Random& EffectRandom::of(const eng::Object& object) {
+    if (seeded_) return random;
+    seeded_ = true;
+    if (random.hasScripted()) return random;
+    uint64_t h = 14695981039346656037ull; // FNV-1a over "name/parent/..."
+    for (const eng::Object* o = &object; o; o = o->parent())
+        for (const char c : o->name() + "/") h = (h ^ uint8_t(c)) * 1099511628211ull;
+    random.reseed(h);
+    return random;
+}
 
 } // namespace economy

@@ -1,10 +1,16 @@
 // What the machines' cosmetics and the lobby's decorations share: a progress that passes from 0 towards 1 in
 // steps on a fixed tick and starts over after a pause, for ever (pulses, shines, brightness, neon), and the
-// texture offsets that grow for ever, kept in one period of the repeating texture.
+// texture offsets that grow for ever, kept in one period of the repeating texture, and the effects' own random
+// source.
 #pragma once
 #include <functional>
 
+#include "engine/random.h"
 #include "engine/routine.h"
+
+namespace eng {
+class Object;
+}
 
 namespace economy {
 
@@ -31,5 +37,16 @@ float wrapOffset(float offset);
 
 // The index `n` names among `count` things in a cycle; -1 when there are none to name.
 int cycleIndex(int n, int count);
+
+// An effect's own random source: its draws never move the world's, so how long an animation has run cannot
+// change a later spin or prize. Seeded on its first use from the names on its object's path, so objects of
+// different names draw apart, unless `random` was scripted before.
+struct EffectRandom {
+    eng::Random random;
+    eng::Random& of(const eng::Object& object);
+
+private:
+    bool seeded_ = false;
+};
 
 } // namespace economy

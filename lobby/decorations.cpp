@@ -59,7 +59,7 @@ eng::Routine ANIMATION_MAQ::BOTONES() {
 
 // A pull of the lever, three seconds of spinning reels, the payout show; again and again.
 eng::Routine ANIMATION_MAQ::PLAY(bool inicio) {
-    if (inicio) co_await eng::wait(world().random().range(0.5f, 2.0f));
+    if (inicio) co_await eng::wait(draws.of(object()).range(0.5f, 2.0f));
     economy::Passes lever;
     lever.throughOne = false;
     lever.step = [this] { return 0.03f * multiplicador(); };
@@ -78,7 +78,7 @@ eng::Routine ANIMATION_MAQ::PLAY(bool inicio) {
 
 // The payout light blinks and the win-line sprites take turns, 14 to 23 quarter seconds; then all go dark.
 eng::Routine ANIMATION_MAQ::ANIMAR_PREMIO() {
-    const int last = world().random().range(15, 25);
+    const int last = draws.of(object()).range(15, 25);
     for (int c = 1; c != last; ++c) {
         co_await eng::wait(0.25);
         setActive(PAYOUT, c % 2 != 0);
@@ -91,7 +91,7 @@ eng::Routine ANIMATION_MAQ::ANIMAR_PREMIO() {
 
 eng::Routine ANIMATION_MAQ::ANIMAR_ROTULOS(bool bo) {
     economy::Passes brightness;
-    brightness.first = bo ? world().random().range(0.0f, 1.01f) : 0;
+    brightness.first = bo ? draws.of(object()).range(0.0f, 1.01f) : 0;
     brightness.pause = brightness.tick; // the last step's pose stays its tick, as every other
     brightness.throughOne = false;
     brightness.step = [this] { return 0.01f * multiplicador(); };
@@ -105,7 +105,7 @@ eng::Routine ANIMATION_MAQ::ANIMAR_ROTULOS(bool bo) {
 
 // Even lights against the light after each, changing every 0.5 s with two lights and every 0.15 s otherwise.
 eng::Routine ANIMATION_MAQ::ANIMAR_TOP(bool bo) {
-    if (bo) co_await eng::wait(world().random().range(0.0f, 1.01f));
+    if (bo) co_await eng::wait(draws.of(object()).range(0.0f, 1.01f));
     for (;;) {
         for (int k = 0; k < 10; ++k) {
             const int count = int(GO_LUZ.size());

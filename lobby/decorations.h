@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "economy/effect_loops.h"
 #include "engine/component.h"
 #include "engine/display.h"
 #include "engine/handle.h"
@@ -34,6 +35,7 @@ struct ANIMATION_MAQ : eng::Component {
     int CONTADOR_BOTTON = 0;
     float pose = 0;
     eng::Handle<::TIMEAPP> TIMEAPP;
+    economy::EffectRandom draws; // the first delays differ from cabinet to cabinet
 
     void onEnable() override;
     void onDisable() override { stopAllRoutines(); }

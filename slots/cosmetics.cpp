@@ -48,7 +48,7 @@ void ANIMA_DESTELLO::onEnable() {
     startRoutine(economy::curvePasses(passesOf(LAPSUS_INI, LAPUS, VELOCIDAD, &Stop), [this](float p) {
         if (eng::Object* o = GO_ANI.get()) o->transform.position = {std::clamp(p, 0.0f, 1.0f) * FIN_GUIA, 0, 0};
         if (eng::SpriteRenderer* shine = SR_ANI.get()) shine->color = {1, 1, 1, CURVA_ALPHA.evaluate(p)};
-        if (PARTICLE && world().random().range(0, 3) == 0)
+        if (PARTICLE && draws.of(object()).range(0, 3) == 0)
             if (eng::ParticleSystem* sparks = PARTICLE_ANI.get()) sparks->emit(1);
     }));
 }
@@ -70,7 +70,7 @@ eng::Routine CREADORMATOJOS::spawn() {
         co_return;
     }
     for (;;) {
-        co_await eng::wait(world().random().range(FROM, TO));
+        co_await eng::wait(draws.of(object()).range(FROM, TO));
         if (liveCopies() >= maxCopies) continue; // one of them must go first
         if (eng::Object* copy = world().instantiate(PF_MATOJO)) copies_.emplace_back(copy);
     }

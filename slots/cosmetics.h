@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/effect_loops.h"
 #include "engine/component.h"
 #include "engine/display.h"
 #include "engine/handle.h"
@@ -41,6 +42,7 @@ struct ANIMA_DESTELLO : eng::Component {
     bool PARTICLE = false;
     float LAPSUS_INI = 0, LAPUS = 1, VELOCIDAD = 0.05f, FIN_GUIA = 1;
     bool Stop = false;
+    economy::EffectRandom draws;
 
     void onEnable() override;
     void onDisable() override;
@@ -52,6 +54,7 @@ struct CREADORMATOJOS : eng::Component {
     static constexpr float FROM = 1.01f, TO = 3.99f; // seconds between copies
     std::string PF_MATOJO;
     int maxCopies = 8;
+    economy::EffectRandom draws;
 
     void onEnable() override;
     void onDestroy() override;

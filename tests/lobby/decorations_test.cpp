@@ -48,11 +48,11 @@ struct Cabinet {
     eng::Object* payout = nullptr;
 
     Cabinet(bool reelWindow, int sprites, int lights, int payoutSteps = 16) {
-        tw.world.random().scriptFloats({0.5f, 0, 0});
-        tw.world.random().scriptInts({payoutSteps});
         tw.world.build([&] {
             eng::Object& o = tw.world.create("01_MAQUINA");
             maq = &o.add<ANIMATION_MAQ>();
+            maq->draws.random.scriptFloats({0.5f, 0, 0});
+            maq->draws.random.scriptInts({payoutSteps});
             lever = &tw.world.create("PALANCA", &o);
             maq->PALANCA = lever;
             if (reelWindow) maq->REEL = &tw.world.create("REEL", &o).add<eng::MeshRenderer>();
@@ -249,6 +249,33 @@ TEST(Decorations, SignsBlinkFirstThenScrollFromZero) {
     EXPECT_EQ(std::vector<float>(strip.values.begin(), strip.values.begin() + 4),
               (std::vector<float>{0, 0.177f, 2 * 0.177f, 0}));
     EXPECT_NEAR(strip.at[3] - strip.at[0], 0.15, 2 * DT);
+}
+
+// Cabinets draw their delays from sources of their own, seeded by their names: two cabinets pull their levers
+// at different times, and however long they run the game's random source draws as if they were not there.
+TEST(Decorations, CabinetsDrawApartAndLeaveTheGamesDrawsAlone) {
+    eng::log::Capture quiet;
+    testing_world::TestWorld with(1, DT), without(1, DT);
+    std::vector<eng::Object*> levers;
+    with.world.build([&] {
+        for (const char* name : {"01_MAQUINA(Clone)", "02_MAQUINA(Clone)"}) {
+            eng::Object& o = with.world.create(name);
+            auto& maq = o.add<ANIMATION_MAQ>();
+            maq.PALANCA = levers.emplace_back(&with.world.create("PALANCA", &o));
+            maq.REEL = &with.world.create("REEL", &o).add<eng::MeshRenderer>();
+        }
+    });
+    double pulled[2] = {-1, -1};
+    for (double t = 0; t < 20; t += DT) {
+        with.frames(1);
+        without.frames(1);
+        for (int k = 0; k < 2; ++k)
+            if (pulled[k] < 0 && levers[std::size_t(k)]->transform.rotation.x > 0) pulled[k] = t;
+    }
+    EXPECT_GE(pulled[0], 0.5 - DT);
+    EXPECT_GE(pulled[1], 0.5 - DT);
+    EXPECT_NE(pulled[0], pulled[1]);
+    EXPECT_EQ(with.world.random().range(0, 1'000'000'000), without.world.random().range(0, 1'000'000'000));
 }
 
 } // namespace
