@@ -308,4 +308,55 @@ TEST(TournamentPictures, OneDownloadPerPlayerAndOnlyTheRowsStillShowingThem) {
     EXPECT_EQ(p.w.tw.web.callsTo(url).size(), 1u);
 }
 
+TEST(TournamentPanel, ThePrizeTabSlidesThePanelInAndItsPagesSwitch) {
+    Panel p;
+    const float out = p.panel.PANEL->transform.position.x;
+    p.w.tw.tap("HUB_PRIZE");
+    p.w.tw.frames(2);
+    p.w.tw.tap("HUB_PRIZE"); // during the slide: ignored
+    p.w.tw.advance(2);
+    EXPECT_TRUE(p.panel.PRIZE_PANTALLA);
+    EXPECT_NEAR(p.panel.PANEL->transform.position.x, -6.79f, 0.01f);
+    EXPECT_FLOAT_EQ(out, -15);
+
+    p.w.tw.tap("TORNEO_NEXT");
+    EXPECT_TRUE(p.panel.GO_NEXT->activeSelf());
+    EXPECT_FALSE(p.panel.GO_PREMIOS->activeSelf());
+    p.w.tw.tap("TORNEO_CURRENT");
+    EXPECT_TRUE(p.panel.GO_PREMIOS->activeSelf());
+    EXPECT_FALSE(p.panel.GO_NEXT->activeSelf());
+
+    p.w.tw.tap("HUB_PRIZE");
+    p.w.tw.advance(2);
+    EXPECT_FALSE(p.panel.PRIZE_PANTALLA);
+    EXPECT_NEAR(p.panel.PANEL->transform.position.x, -15, 0.01f);
+}
+
+TEST(TournamentPanel, TheTournamentPollShowsWhichSideIsOffline) {
+    const struct {
+        bool internet;
+        const char* state;
+    } rows[] = {{true, "OFFLINE_SERVER"}, {false, "OFFLINE_INTERNET"}};
+    for (const auto& r : rows) {
+        Panel p;
+        // The public page answers or not; the back-end's beacon never does.
+        const bool internet = r.internet;
+        p.w.tw.web.setHandler([internet](const eng::WebCall& call) {
+            return internet && call.url.find("BALIZA2") == std::string::npos ? eng::WebResult::success("<html>")
+                                                                             : eng::WebResult::failure("unreachable");
+        });
+        p.rank(50, 5);
+        p.w.tw.advance(6); // a connection check has run
+        ASSERT_EQ(p.link.HAY_CONEXION(), r.internet ? 1 : 2);
+        p.link.startRoutine(p.link.TORNEOBD());
+        p.w.tw.advance(11);
+        EXPECT_EQ(p.panel.MI_STATE, "RANKING") << "10 s offline is not yet too long";
+        p.w.tw.advance(2);
+        EXPECT_EQ(p.panel.MI_STATE, r.state);
+        EXPECT_TRUE(p.panel.GRUPOS[TOURNAMENT::OFFLINE]->activeSelf());
+        EXPECT_EQ(p.panel.GRUPOS[TOURNAMENT::SERVER_DOWN]->activeSelf(), r.internet);
+        EXPECT_EQ(p.panel.GRUPOS[TOURNAMENT::NO_INTERNET]->activeSelf(), !r.internet);
+    }
+}
+
 } // namespace
