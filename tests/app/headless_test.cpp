@@ -129,9 +129,11 @@ TEST(Headless, UntrustedProfileIsRefusedAndLeftUntouched) {
 // A first run in `data`, then `edit` on its profile: how a test makes the profile a later start finds.
 template <class Edit>
 void afterFirstRun(testing_support::TempDir& dir, const std::string& data, Edit edit) {
-    ASSERT_EQ(runGame(dir, "--headless --frames 1 --data-dir '" + data + "'"), 0);
+    // The first-run profile is written a few frames in; a later start that finds none takes the upgrade road.
+    ASSERT_EQ(runGame(dir, "--headless --frames 30 --data-dir '" + data + "'"), 0);
     auto opened = eng::openSqliteStore(data + "/profile.db");
     ASSERT_TRUE(opened.store) << opened.error;
+    ASSERT_TRUE(opened.store->hasKey("VERSION_2")) << "no first-run profile";
     edit(*opened.store);
 }
 
