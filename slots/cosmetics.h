@@ -57,6 +57,8 @@ struct CREADORMATOJOS : eng::Component {
     economy::EffectRandom draws;
 
     void onEnable() override;
+    // Routines outlive a disable in this engine: stopped, so that a switch back on does not spawn twice as often.
+    void onDisable() override { stopAllRoutines(); }
     void onDestroy() override;
     int liveCopies();
 

@@ -114,15 +114,21 @@ TEST(Cosmetics, ShineTravelsItsPathAndVanishesWhenDisabled) {
 
 // Copies come 1.01 to 3.99 s apart while the spawner is active, never more than its cap at once (one that
 // goes makes room), and they go when it is destroyed.
-TEST(Cosmetics, SpawnerCopiesAreTimedCappedAndGoWithIt) {
-    testing_world::TestWorld tw(11, DT);
+// A spawner of copies of the template "MATOJO".
+CREADORMATOJOS* addSpawner(testing_world::TestWorld& tw, int maxCopies) {
     tw.world.registerTemplate("MATOJO", [](eng::Object&) {});
     CREADORMATOJOS* spawner = nullptr;
     tw.world.build([&] {
         spawner = &tw.world.create("CREADOR").add<CREADORMATOJOS>();
         spawner->PF_MATOJO = "MATOJO";
-        spawner->maxCopies = 4;
+        spawner->maxCopies = maxCopies;
     });
+    return spawner;
+}
+
+TEST(Cosmetics, SpawnerCopiesAreTimedCappedAndGoWithIt) {
+    testing_world::TestWorld tw(11, DT);
+    CREADORMATOJOS* spawner = addSpawner(tw, 4);
     std::vector<double> at;
     for (double t = 0; at.size() < 4; t += DT) {
         const int before = spawner->liveCopies();
@@ -144,6 +150,28 @@ TEST(Cosmetics, SpawnerCopiesAreTimedCappedAndGoWithIt) {
     tw.world.destroy(&spawner->object());
     tw.frames(2);
     EXPECT_EQ(tw.world.find("MATOJO(Clone)"), nullptr) << "the copies went with the spawner";
+}
+
+// Switched off, the spawner makes nothing; switched on again it spawns at its own pace, not twice as often.
+TEST(Cosmetics, SpawnerRestsWhileSwitchedOff) {
+    testing_world::TestWorld tw(5, DT);
+    CREADORMATOJOS* spawner = addSpawner(tw, 1000);
+    tw.advance(5, DT);
+    spawner->setEnabled(false);
+    const int off = spawner->liveCopies();
+    tw.advance(20, DT);
+    EXPECT_EQ(spawner->liveCopies(), off) << "spawned while switched off";
+    spawner->setEnabled(true);
+    double last = 0;
+    for (double t = 0; t < 40; t += DT) {
+        const int before = spawner->liveCopies();
+        tw.frames(1);
+        if (spawner->liveCopies() == before) continue;
+        if (last > 0) {
+            EXPECT_GE(t - last, 1.01 - DT) << "copies at " << last << " and " << t;
+        }
+        last = t;
+    }
 }
 
 TEST(Cosmetics, SpawnerWithoutItsTemplateSaysSoOnce) {
