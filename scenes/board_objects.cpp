@@ -55,7 +55,7 @@ void buildStreakBoard(eng::World& world, eng::Object& all, bonus_10& board) {
     }
 }
 
-void buildOfferBoard(eng::World& world, eng::Object& all, bonus_10& board) {
+void buildOfferBoard(eng::World& world, eng::Object& all, slots::OfferBoard& board) {
     for (int k = 0; k < slots::BILLS; ++k) {
         const std::string name = "BILLETE_" + std::to_string(k);
         eng::Object& bill = hidden(world, name.c_str(), all);
@@ -63,9 +63,11 @@ void buildOfferBoard(eng::World& world, eng::Object& all, bonus_10& board) {
         picture(sprite(bill, 1), "BONUS/billete_" + std::to_string(k));
         board.billetes_GO.emplace_back(&bill);
     }
-    for (const auto& [name, x] : {std::pair{"TRY_AGAIN", -3.0f}, std::pair{"TAKE_OFFER", 3.0f}}) {
-        eng::Object& button = scenes::button(world, name, all, TAP_LAYER, {x, -2.4f, 0}, {2.4f, 1});
-        picture(hidden(world, "IMAGEN", button).add<eng::SpriteRenderer>(), std::string("BONUS/") + name);
+    const slots::OfferStyle& style = board.offerStyle();
+    for (const auto& [name, x] : {std::pair{style.retryTap, -3.0f}, std::pair{style.takeTap, 3.0f}}) {
+        eng::Object& button =
+            scenes::button(world, std::string(name).c_str(), all, TAP_LAYER, {x, -2.4f, 0}, {2.4f, 1});
+        picture(hidden(world, "IMAGEN", button).add<eng::SpriteRenderer>(), "BONUS/" + std::string(name));
         board.botones_GO.emplace_back(&button);
     }
     for (int k = 0; k <= 13; ++k) board.S_LED.push_back("led_" + std::to_string(k));

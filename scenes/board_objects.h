@@ -7,10 +7,14 @@ class World;
 class Object;
 } // namespace eng
 struct bonus_10;
+namespace slots {
+struct OfferBoard;
+}
 
 namespace scenes {
 
-void buildOfferBoard(eng::World& world, eng::Object& all, bonus_10& board);
+// The bills, the two offer buttons named by the board's style, the texts, the LED and its side lights.
+void buildOfferBoard(eng::World& world, eng::Object& all, slots::OfferBoard& board);
 void buildStreakBoard(eng::World& world, eng::Object& all, bonus_10& board);
 void buildLadderBoard(eng::World& world, eng::Object& all, bonus_10& board);
 void buildHydraBoard(eng::World& world, eng::Object& all, bonus_10& board);

@@ -1,15 +1,18 @@
 // The payline show's object "CREATE_LINESPAY" with its line template "PREF_LINE", the statistics panel
-// "DEBUG_SLOT", and the bonus board template "BONUS_10" that machine records instantiate.
+// "DEBUG_SLOT", the bonus board template "BONUS_10" that machine records instantiate, and the older offer game's
+// template "BONUS_9".
 #include "scenes/scenes.h"
 
 #include <array>
 
+#include "economy/SONIDO.h"
 #include "engine/display.h"
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/world.h"
 #include "scenes/board_objects.h"
 #include "scenes/lobby_kit.h"
+#include "slots/BONUS_9.h"
 #include "slots/CREATE_LINESPAY.h"
 #include "slots/DEBUG_SLOT.h"
 #include "slots/bonus_10.h"
@@ -63,6 +66,18 @@ int boardVariantAbove(const eng::Object& root) {
     return maq >= 1 && maq <= int(machines.size()) ? slots::boardVariant(machines[size_t(maq - 1)].traits.board) : 0;
 }
 
+// Placed in no scene: a developer who places one gives it the camera its taps are read through.
+void buildOlderOfferTemplate(eng::World& world) {
+    world.registerTemplate("BONUS_9", [](eng::Object& root) {
+        auto& game = root.add<BONUS_9>();
+        eng::Object& all = root.world().create("TODO", &root);
+        buildOfferBoard(root.world(), all, game);
+        game.MAT_dolares = &game.ANIMA_DOLAR->add<eng::MeshRenderer>();
+        game.PANTALLA_LED_GO = &game.PANTALLA_LED->object();
+        game.sonidos_loop = {economy::loopPath(0), economy::loopPath(1)};
+    });
+}
+
 void buildBoardTemplate(eng::World& world) {
     world.registerTemplate("BONUS_10", [](eng::Object& root) {
         auto& board = root.add<bonus_10>();
@@ -87,6 +102,7 @@ void buildBoardTemplate(eng::World& world) {
 void buildLinesObjects(eng::World& world) {
     buildLineTemplate(world);
     buildBoardTemplate(world);
+    buildOlderOfferTemplate(world);
     buildLinesPay(world);
     buildDebugPanel(world);
 }

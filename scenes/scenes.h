@@ -28,7 +28,8 @@ void buildSoundAndBannerObjects(eng::World& world);
 void buildHubSignObjects(eng::World& world);
 // "ANIMAR_MONEDAS" with the piggy bank, and the templates "PR_MONEDA" (a flying coin) and "WIN_CS".
 void buildEffectsObjects(eng::World& world);
-// "CREATE_LINESPAY" (payline show) and "DEBUG_SLOT" (statistics panel), the templates "PREF_LINE" and "BONUS_10".
+// "CREATE_LINESPAY" (payline show) and "DEBUG_SLOT" (statistics panel), the templates "PREF_LINE", "BONUS_10" and
+// "BONUS_9".
 void buildLinesObjects(eng::World& world);
 // "SCRIPT" (lobby controller), the interface and lobby cameras, the groups entering a machine switches
 // ("LOBBY_G", "BOTTON", "LOBBY_HUB", "MAQ_G") and the tap blocker "BLOQUEADOR". Before the stage and the slot view,

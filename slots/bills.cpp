@@ -6,13 +6,13 @@
 
 namespace slots {
 
-int billCount(int b) { return b <= 35 ? 2 : b <= 82 ? 3 : 4; }
+int billCount(int b) { return b <= 35 ? 2 : b <= 82 ? 3 : MOST_BILLS; }
 
 BillDraw drawBills(const BillTable& table, eng::Random& random) {
     assert(drawEnds(table));
     BillDraw d;
     const int wanted = billCount(random.range(1, 101));
-    for (int step = 0; d.count < wanted; step = (step + 1) % BILLS) {
+    for (int step = 0; d.count < wanted; step = (step + 1) % table.orderLength) {
         const int bill = table.int_orden[size_t(step)];
         if (d.chosen[size_t(bill)]) continue;
         if (random.range(1, 101) >= table.int_rand[size_t(bill)]) continue;

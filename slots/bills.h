@@ -1,5 +1,5 @@
-// The bill draw of the machine-10 offer game: its two tables (the game's own and the simulation's, which
-// differ only in the chances), the draw of one round of bills, and the bill-offer simulation's counters
+// The bill draw of the machine-10 offer game: its tables (the game's own, the simulation's and the older offer
+// game's, which differ in the chances and in how much of the visiting order is walked), the draw of one round of bills, and the bill-offer simulation's counters
 // with the simple strategy it measures. Pure: values in, values out, the random source given.
 #pragma once
 #include <array>
@@ -12,30 +12,39 @@ namespace slots {
 constexpr int BILLS = 10;
 
 // The bill tables, by bill 0 to 9: credits, chance of being chosen when visited (chosen when a draw of
-// 1..100 falls below it) and the visiting order.
+// 1..100 falls below it) and the visiting order, of which the first `orderLength` entries are walked round.
 struct BillTable {
     std::array<int, BILLS> multiplicador{};
     std::array<int, BILLS> int_rand{};
     std::array<int, BILLS> int_orden{};
+    int orderLength = BILLS;
 };
 
 inline constexpr BillTable OFFER_BILLS{
     {200, 2, 5, 3, 10, 3, 2, 5, 10, 25}, {15, 30, 55, 30, 60, 60, 60, 40, 30, 20}, {1, 6, 5, 3, 2, 7, 4, 8, 9, 0}};
 inline constexpr BillTable SIMULATION_BILLS{
     {200, 2, 5, 3, 10, 3, 2, 5, 10, 25}, {10, 65, 60, 50, 60, 65, 50, 60, 65, 30}, {1, 6, 5, 3, 2, 7, 4, 8, 9, 0}};
+// The older offer game wraps after the ninth entry: bill 0 is never visited, so a draw pays at most 50.
+inline constexpr BillTable OLDER_OFFER_BILLS{
+    {200, 2, 5, 3, 10, 3, 2, 5, 10, 25}, {55, 30, 55, 30, 60, 60, 60, 40, 30, 15}, {1, 6, 5, 3, 2, 7, 4, 8, 9, 0}, 9};
 
-// Every bill can be chosen and the order visits each once: a draw always ends.
+constexpr int MOST_BILLS = 4; // bills in one draw at most
+
+// The walked part of the order visits at least MOST_BILLS bills, each once, and each can be chosen: a draw
+// always ends.
 constexpr bool drawEnds(const BillTable& t) {
+    if (t.orderLength < MOST_BILLS || t.orderLength > BILLS) return false;
     std::array<bool, BILLS> seen{};
-    for (int i = 0; i < BILLS; ++i) {
-        if (t.int_rand[i] < 2 || t.int_orden[i] < 0 || t.int_orden[i] >= BILLS || seen[t.int_orden[i]]) return false;
-        seen[t.int_orden[i]] = true;
+    for (int i = 0; i < t.orderLength; ++i) {
+        const int bill = t.int_orden[i];
+        if (bill < 0 || bill >= BILLS || seen[bill] || t.int_rand[bill] < 2) return false;
+        seen[bill] = true;
     }
     return true;
 }
-static_assert(drawEnds(OFFER_BILLS) && drawEnds(SIMULATION_BILLS));
+static_assert(drawEnds(OFFER_BILLS) && drawEnds(SIMULATION_BILLS) && drawEnds(OLDER_OFFER_BILLS));
 
-// Bills in a draw from b, uniform 1..100: 2 up to 35, 3 up to 82, else 4.
+// Bills in a draw from b, uniform 1..100: 2 up to 35, 3 up to 82, else MOST_BILLS.
 int billCount(int b);
 
 struct BillDraw {

@@ -63,7 +63,7 @@ BoardKind boardOfVariant(int variant) {
 void bonus_10::start() {
     bind();
     if (slots::BonusHost* host = MECANIC_SLOT.get()) host->AUTOPLAY_M();
-    if (MAQUINA == 10) led(12); // the idle picture
+    if (MAQUINA == 10) fillOfferTables();
     if (MAQUINA == 15) {
         STOP = false;
         startRoutine(BUCLE_15());
@@ -83,26 +83,13 @@ void bonus_10::TAP(const eng::Object& target) {
         if (head < 0) return eng::log::warn("bonus board " + object().name() + ": no hydra head \"" + name + "\"");
         return ANIMAR_ESPADA(head);
     }
-    if ((name == "TRY_AGAIN" || name == "TAKE_OFFER") && ESPERANDO) {
-        ESPERANDO = false;
-        STOP = true;
-        offerTaken = name == "TAKE_OFFER";
-        return;
-    }
+    if (offerTap(name)) return;
     const int doors = phase == Phase::LadderDoor ? 5 : phase == Phase::HydraDoor ? 3 : 0;
     for (int d = 1; d <= doors; ++d)
         if (name == "PUERTA_" + std::to_string(d) && SELECT == 0) {
             SELECT = d;
             ESPERAR = true;
         }
-}
-
-void bonus_10::sonar(int id) {
-    if (SONIDO) SONIDO->SONAR(id);
-}
-
-void bonus_10::music(int id) {
-    if (SONIDO) SONIDO->CHANGE_MUSIC(id);
 }
 
 void bonus_10::bind() {

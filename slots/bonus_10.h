@@ -9,9 +9,12 @@
 // the controller's coin payout as a routine of the board, then the tournament points) and clears it.
 //
 // The games' rules are the pure state of bonus_games.h; this component animates them and reads the taps,
-// each only in the phase of the game that takes it. Files: bonus_10.cpp (hand-over, taps, payment),
-// bonus_offer.cpp (the offer game), bonus_ladder.cpp (the door ladder), bonus_hydra.cpp (the doors and hydra),
-// bonus_streak.cpp (the streak ladder).
+// each only in the phase of the game that takes it. The offer game is the offer engine's (slots/offer_board.h),
+// whose fields the other variants reuse: `billetes_GO` holds the intro picture, door stage and hydra stage (12)
+// or the rung lights (15), `botones_GO` the rung markers (15), `PANTALLA_LED` the "choose" sign (11) or is
+// blanked (12), the side lights are the game-over lights (11), `TX_CURRENT` the title faded out at the start
+// (12), `STOP` pauses the marker blink (15). Files: bonus_10.cpp (hand-over, taps, payment), bonus_ladder.cpp
+// (the door ladder), bonus_hydra.cpp (the doors and hydra), bonus_streak.cpp (the streak ladder).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -28,8 +31,7 @@
 #include "slots/bonus_games.h"
 #include "slots/host_ref.h"
 #include "slots/machine_data.h"
-
-struct SONIDO;
+#include "slots/offer_board.h"
 
 namespace slots {
 
@@ -63,44 +65,27 @@ BoardKind boardOfVariant(int variant);
 
 } // namespace slots
 
-struct bonus_10 : eng::Component {
+struct bonus_10 : slots::OfferBoard {
     eng::Curve curvared; // opacity of the red game-over light along its fade (11)
     int MAQUINA = 10;
-    slots::HostRef<slots::BonusHost> MECANIC_SLOT;                   // found when the board starts (object "MAQ")
-    eng::Handle<eng::Object> GO_TODO;                                // everything the board shows
-    std::vector<eng::Handle<eng::Object>> billetes_GO;               // 12: intro picture, door stage, hydra stage
-    std::vector<eng::Handle<eng::Object>> botones_GO;                // 10: the offer buttons (their pictures blink)
-    std::vector<std::string> S_LED;                                  // 10: the LED screen's pictures
-    bool STOP = false;                                               // 10: ends the offer's waiting blink
-    bool ENBONUS = false;                                            // a game runs; the controller polls it
-    int64_t DEMON = 0;                                               // coins per credit: the bet when the game started
-    eng::Handle<eng::TextBox> TX_CURRENT;                            // 12: the title faded out at the start
-    eng::Handle<eng::TextBox> TX_LEFT, TX_FINAL;                     // 10: tries left, the amount taken
-    int PASO = 0;                                                    // 10: bills revealed in the draw (raises the tone)
-    bool ESPERANDO = false;                                          // 10: an offer waits for the player
-    int OFERTA = 0;                                                  // 10: the current draw, 0..3
-    int64_t multi_bet = 0;                                           // 10: credits of the current draw
-    int multi_num = 0;                                               // 10: tries left
-    eng::Handle<eng::Object> ANIMA_DOLAR;                            // 10: shown during the intro
-    eng::Handle<::SONIDO> SONIDO;                                    // found when the board starts (object "SONIDO")
-    int TIRADA = 0;                                                  // rung of the streak ladder (15)
-    bool CAMBIANDO = false;                                          // 15: the marker is in its blink's hidden half
-    eng::Handle<eng::SpriteRenderer> PANTALLA_LED;                   // 11: the "choose" sign; 12: blanked
-    eng::Handle<eng::SpriteRenderer> PANTALLA_LED_R, PANTALLA_LED_L; // 11: the game-over lights
-    int SELECT = 0;                                                  // door chosen, 1..5; 0 for none
-    bool ESPERAR = false;                                            // a door was chosen, or a sword strike runs (12)
-    bool GAMEOVER = false;                                           // the game has reached its end (11, 12)
-    int CREDITOS = 0;                                                // credits won so far (11, 12)
-    int PICKER = 0;                                                  // levels dealt (11); strikes left (12)
-    std::vector<eng::Handle<eng::Object>> PUERTAS;                   // 11: the opened-door pictures
-    std::vector<eng::Handle<eng::SpriteRenderer>> GAMEOVER_11;       // 11: end marks; 12: the three door pictures
-    std::vector<eng::Handle<eng::SpriteRenderer>> PREMIO_11;         // 11: prize marks
-    std::vector<eng::Handle<eng::TextBox>> TX_PUERTAS;               // one per door
-    eng::Handle<eng::TextBox> TX_WINER_11;                           // the running win in coins (11, 12)
-    eng::Handle<eng::TextBox> TX_PICK;                               // 12: strikes left
-    std::array<int, 5> PREMIOS_11{};                                 // credits behind each door of the level (11, 12)
-    std::array<int64_t, slots::HydraGame::HEADS> bonus_premio{};     // 12: credits of each head
-    int NIVEL = 0;                                                   // 11: the current level
+    slots::HostRef<slots::BonusHost> MECANIC_SLOT;               // found when the board starts (object "MAQ")
+    eng::Handle<eng::Object> GO_TODO;                            // everything the board shows
+    int TIRADA = 0;                                              // rung of the streak ladder (15)
+    bool CAMBIANDO = false;                                      // 15: the marker is in its blink's hidden half
+    int SELECT = 0;                                              // door chosen, 1..5; 0 for none
+    bool ESPERAR = false;                                        // a door was chosen, or a sword strike runs (12)
+    bool GAMEOVER = false;                                       // the game has reached its end (11, 12)
+    int CREDITOS = 0;                                            // credits won so far (11, 12)
+    int PICKER = 0;                                              // levels dealt (11); strikes left (12)
+    std::vector<eng::Handle<eng::Object>> PUERTAS;               // 11: the opened-door pictures
+    std::vector<eng::Handle<eng::SpriteRenderer>> GAMEOVER_11;   // 11: end marks; 12: the three door pictures
+    std::vector<eng::Handle<eng::SpriteRenderer>> PREMIO_11;     // 11: prize marks
+    std::vector<eng::Handle<eng::TextBox>> TX_PUERTAS;           // one per door
+    eng::Handle<eng::TextBox> TX_WINER_11;                       // the running win in coins (11, 12)
+    eng::Handle<eng::TextBox> TX_PICK;                           // 12: strikes left
+    std::array<int, 5> PREMIOS_11{};                             // credits behind each door of the level (11, 12)
+    std::array<int64_t, slots::HydraGame::HEADS> bonus_premio{}; // 12: credits of each head
+    int NIVEL = 0;                                               // 11: the current level
     // 12: the sword (its group, picture and prize text), the heads by number, and the coins won this game.
     eng::Handle<eng::Object> GO_TODO_ESPADA, GO_ESPADA;
     eng::Handle<eng::SpriteRenderer> SR_ESPADA;
@@ -109,6 +94,8 @@ struct bonus_10 : eng::Component {
     eng::Curve curva = eng::Curve::constant(1); // the sword's opacity along its swing, its prize text's along u / 2
     std::vector<eng::Handle<eng::Object>> heads;
     int64_t ganado = 0;
+
+    bonus_10() : OfferBoard(slots::OFFER_GAME) {}
 
     // Finds the controller and the sound manager and switches autoplay off.
     void start() override;
@@ -138,8 +125,6 @@ struct bonus_10 : eng::Component {
 private:
     // Which taps the game takes now: every other tap does nothing.
     enum class Phase { None, LadderDoor, HydraDoor, HydraHeads };
-    slots::OfferGame offer;
-    bool offerTaken = false;
     std::optional<int> wantedStreak; // 15: the latest streak asked for while the ladder moves
     eng::RoutineHandle ladderMove;
     Phase phase = Phase::None;
@@ -148,19 +133,8 @@ private:
     bool hydraOver = false; // the last strike has ended the hydra stage
 
     void bind();
-    void sonar(int id);
-    void music(int id);
     eng::RoutineHandle begin(int variant, int bet);
-    void led(int picture);
-    void sideLights(int picture);
-    void showBills(bool shown);
-    void showButtons(bool shown);
-    eng::Routine ledAlternate(int a, int b, float every, int times);
-    eng::Routine buildUp(float step, float last);
-    eng::Routine offerGame(int bet);
-    eng::Routine ANIMAR_BONUS_PASO_3(int k);
-    eng::Routine ANIMAR_BONUS_PASO_4();
-    eng::Routine ANIMAR_BONUS_PASO_5();
+    void offerPaid(float credits) override { payBack(credits); }
     eng::Routine BUCLE_15();
     eng::Routine moveLadder();
     eng::Routine ladderGame(int bet);

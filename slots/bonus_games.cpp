@@ -49,10 +49,10 @@ bool HydraGame::strike(int head) {
     return true;
 }
 
-bool OfferGame::next(eng::Random& random) {
+bool OfferGame::next(const BillTable& table, eng::Random& random) {
     if (lastDraw()) return false;
     OFERTA += 1;
-    draw = drawBills(OFFER_BILLS, random);
+    draw = drawBills(table, random);
     return true;
 }
 

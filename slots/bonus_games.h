@@ -48,8 +48,8 @@ struct OfferGame {
     int OFERTA = -1; // index of the current draw
     BillDraw draw;
 
-    // Makes draw OFERTA + 1; false when the four draws are used up.
-    bool next(eng::Random& random);
+    // Makes draw OFERTA + 1 from `table` (which must satisfy drawEnds); false when the four draws are used up.
+    bool next(const BillTable& table, eng::Random& random);
     bool lastDraw() const { return OFERTA >= OFFER_DRAWS - 1; }
     int triesLeft() const { return OFFER_DRAWS - 1 - OFERTA; } // `multi_num`
 };

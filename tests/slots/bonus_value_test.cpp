@@ -30,7 +30,7 @@ int hydraGame(eng::Random& r) {
 
 int drawCredits(eng::Random& r) {
     OfferGame game;
-    game.next(r);
+    game.next(OFFER_BILLS, r);
     return int(game.draw.credits);
 }
 

@@ -1,15 +1,17 @@
-// The offer game of machine 10 on the bonus board: up to four draws of bills; after each of the first three
-// the player takes the offer or tries again, the fourth is paid as it falls.
+// The offer game's engine (see offer_board.h).
+#include "slots/offer_board.h"
+
 #include <initializer_list>
 
 #include "economy/SONIDO.h"
 #include "economy/numbers.h"
+#include "engine/log.h"
 #include "engine/world.h"
-#include "slots/bonus_10.h"
 #include "slots/bonus_show.h"
 
+namespace slots {
 namespace {
-using namespace slots::board;
+using namespace board;
 
 // LED pictures of the offer game, by their meaning.
 enum LED {
@@ -39,28 +41,49 @@ std::string dollars(int64_t coins) { return "$" + economy::formatN0(coins); }
 
 } // namespace
 
-void bonus_10::led(int picture) {
+bool OfferBoard::offerTap(std::string_view name) {
+    if (!ESPERANDO || (name != style_->takeTap && name != style_->retryTap)) return false;
+    ESPERANDO = false;
+    STOP = true;
+    offerTaken = name == style_->takeTap;
+    return true;
+}
+
+void OfferBoard::fillOfferTables() {
+    static_cast<BillTable&>(*this) = style_->bills;
+    led(LED_IDLE);
+}
+
+void OfferBoard::sonar(int id) {
+    if (SONIDO) SONIDO->SONAR(id);
+}
+
+void OfferBoard::music(int id) {
+    if (SONIDO) SONIDO->CHANGE_MUSIC(id);
+}
+
+void OfferBoard::led(int picture) {
     if (!PANTALLA_LED) return;
     PANTALLA_LED->sprite = picture >= 0 && picture < int(S_LED.size()) ? S_LED[size_t(picture)] : "";
 }
 
-void bonus_10::sideLights(int picture) {
+void OfferBoard::sideLights(int picture) {
     for (eng::SpriteRenderer* light : {PANTALLA_LED_R.get(), PANTALLA_LED_L.get()})
         if (light) light->sprite = picture >= 0 && picture < int(S_LED.size()) ? S_LED[size_t(picture)] : "";
 }
 
-void bonus_10::showBills(bool shown) {
+void OfferBoard::showBills(bool shown) {
     for (const eng::Handle<eng::Object>& bill : billetes_GO) show(bill.get(), shown);
 }
 
 // The buttons keep their tap targets while they blink: only their pictures go.
-void bonus_10::showButtons(bool shown) {
+void OfferBoard::showButtons(bool shown) {
     for (const eng::Handle<eng::Object>& button : botones_GO)
         if (button)
             for (eng::Object* picture : button->children()) picture->setActive(shown);
 }
 
-eng::Routine bonus_10::ledAlternate(int a, int b, float every, int times) {
+eng::Routine OfferBoard::ledAlternate(int a, int b, float every, int times) {
     for (int k = 0; k < times; ++k) {
         led(a);
         co_await eng::wait(every);
@@ -69,16 +92,19 @@ eng::Routine bonus_10::ledAlternate(int a, int b, float every, int times) {
     }
 }
 
-eng::Routine bonus_10::buildUp(float step, float last) {
+eng::Routine OfferBoard::buildUp(float step, float last) {
     for (size_t k = 0; k < std::size(BUILD_UP); ++k) {
         for (int bill : BUILD_UP[k]) show(at(billetes_GO, bill), true);
         co_await eng::wait(k + 1 == std::size(BUILD_UP) ? last : step);
     }
 }
 
-eng::Routine bonus_10::offerGame(int bet) {
-    ENBONUS = true;
-    if (SONIDO) SONIDO->CHANGE_MUSIC2(1, 4);
+eng::Routine OfferBoard::offerGame(int bet) {
+    if (style_->introWait > 0) co_await eng::wait(style_->introWait);
+    if (style_->machineBoard) {
+        ENBONUS = true;
+        if (SONIDO) SONIDO->CHANGE_MUSIC2(1, 4);
+    }
     show(ANIMA_DOLAR.get(), true);
     DEMON = bet;
     offer = {};
@@ -101,51 +127,65 @@ eng::Routine bonus_10::offerGame(int bet) {
         co_await ANIMAR_BONUS_PASO_4();
         if (offerTaken) break;
     }
-    write(TX_LEFT.get(), "", "BONUS_10");
-    write(TX_CURRENT.get(), "", "BONUS_10");
+    if (style_->machineBoard) {
+        write(TX_LEFT.get(), "", "BONUS_10");
+        write(TX_CURRENT.get(), "", "BONUS_10");
+    }
     co_await ANIMAR_BONUS_PASO_5();
 }
 
-eng::Routine bonus_10::ANIMAR_BONUS_PASO_3(int k) {
+eng::Routine OfferBoard::ANIMAR_BONUS_PASO_3(int k) {
+    const bool tones = style_->machineBoard;
     OFERTA = k;
     if (k > 0) {
-        sonar(34);
+        if (tones) sonar(34);
         showButtons(false);
         sideLights(-1);
         co_await buildUp(0.03f, 0.15f);
     }
     showBills(false);
     led(LED_DRAW_0 + k);
+    playLoop(0);
     co_await eng::wait(1);
     STOP = false;
     multi_num = 3 - k;
-    offer.next(world().random());
+    offer.next(*this, world().random());
     multi_bet = offer.draw.credits;
-    sonar(36);
-    co_await eng::wait(0.75);
+    if (style_->logsBills)
+        for (int bill = 0; bill < BILLS; ++bill)
+            if (offer.draw.chosen[size_t(bill)]) eng::log::info("abriendo billete" + std::to_string(bill));
+    if (tones) {
+        sonar(36);
+        co_await eng::wait(0.75);
+    }
     PASO = 0;
-    for (int bill = 0; bill < slots::BILLS; ++bill) {
+    for (int bill = 0; bill < BILLS; ++bill) {
         if (!offer.draw.chosen[size_t(bill)]) continue;
-        if (SONIDO) SONIDO->SONAR_TONO(35, 1, PASO, 0.05f);
+        if (tones && SONIDO) SONIDO->SONAR_TONO(35, 1, PASO, 0.05f);
         PASO += 1;
         show(at(billetes_GO, bill), true);
         co_await eng::wait(0.75);
     }
     co_await eng::wait(0.25);
+    playLoop(-1);
     co_await eng::wait(0.4);
 }
 
 // The offer waits for the player without a time limit; a tap on one of the buttons sets STOP.
-eng::Routine bonus_10::ANIMAR_BONUS_PASO_4() {
+eng::Routine OfferBoard::ANIMAR_BONUS_PASO_4() {
+    const bool texts = style_->machineBoard;
+    playLoop(1);
     led(LED_OFFER);
-    write(TX_LEFT.get(), std::to_string(multi_num), "BONUS_10");
-    write(TX_CURRENT.get(), dollars(DEMON * multi_bet), "BONUS_10");
+    if (texts) {
+        write(TX_LEFT.get(), std::to_string(multi_num), "BONUS_10");
+        write(TX_CURRENT.get(), dollars(DEMON * multi_bet), "BONUS_10");
+    }
     co_await eng::wait(1);
     offerTaken = false;
     ESPERANDO = true;
     for (int blinks = 0; !STOP;) {
         showButtons(false);
-        if (blinks >= 7) sideLights(LED_SIDE);
+        if (texts && blinks >= 7) sideLights(LED_SIDE);
         co_await eng::wait(0.25);
         if (STOP) break;
         showButtons(true);
@@ -153,26 +193,37 @@ eng::Routine bonus_10::ANIMAR_BONUS_PASO_4() {
         co_await eng::wait(0.25);
         if (++blinks == 7) {
             led(LED_WAITING);
-            write(TX_LEFT.get(), "", "BONUS_10");
-            write(TX_CURRENT.get(), "", "BONUS_10");
+            if (texts) {
+                write(TX_LEFT.get(), "", "BONUS_10");
+                write(TX_CURRENT.get(), "", "BONUS_10");
+            }
         }
     }
-    write(TX_LEFT.get(), "", "BONUS_10");
-    write(TX_CURRENT.get(), "", "BONUS_10");
+    if (texts) {
+        write(TX_LEFT.get(), "", "BONUS_10");
+        write(TX_CURRENT.get(), "", "BONUS_10");
+    }
     showButtons(false);
     sideLights(-1);
+    playLoop(-1);
 }
 
-eng::Routine bonus_10::ANIMAR_BONUS_PASO_5() {
+eng::Routine OfferBoard::ANIMAR_BONUS_PASO_5() {
+    const bool machine = style_->machineBoard;
     led(LED_TAKEN);
-    sonar(40);
-    write(TX_FINAL.get(), dollars(DEMON * multi_bet), "BONUS_10");
-    co_await eng::wait(3);
-    write(TX_FINAL.get(), "", "BONUS_10");
+    if (machine) {
+        sonar(40);
+        write(TX_FINAL.get(), dollars(DEMON * multi_bet), "BONUS_10");
+    }
+    co_await eng::wait(style_->finalWait);
+    if (machine) write(TX_FINAL.get(), "", "BONUS_10");
     showBills(true);
     led(LED_FINAL_BILLS);
+    if (!machine) co_return;
     co_await eng::wait(0.5);
-    payBack(float(multi_bet));
+    offerPaid(float(multi_bet));
     music(0);
     co_await eng::wait(1);
 }
+
+} // namespace slots
