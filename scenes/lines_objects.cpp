@@ -75,6 +75,7 @@ void buildOlderOfferTemplate(eng::World& world) {
         game.MAT_dolares = &game.ANIMA_DOLAR->add<eng::MeshRenderer>();
         game.PANTALLA_LED_GO = &game.PANTALLA_LED->object();
         game.sonidos_loop = {economy::loopPath(0), economy::loopPath(1)};
+        onMachineLayer(root);
     });
 }
 
