@@ -2,6 +2,7 @@
 // the two text patterns and the span texts (see datetime.h).
 #include "economy/datetime.h"
 
+#include <array>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -153,13 +154,37 @@ CivilTime toCivil(DateTime time) {
             static_cast<int>(rest % 60)};
 }
 
+namespace {
+
+// "h:mm:ss tt" of en-US.
+std::string clock12(const CivilTime& c) {
+    const int hour12 = c.hour % 12 == 0 ? 12 : c.hour % 12;
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%d:%02d:%02d %s", hour12, c.minute, c.second, c.hour < 12 ? "AM" : "PM");
+    return buf;
+}
+
+constexpr std::array<const char*, 7> WEEKDAYS{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                              "Friday", "Saturday", "Sunday"};
+constexpr std::array<const char*, 12> MONTHS{"January", "February", "March",     "April",   "May",      "June",
+                                             "July",    "August",   "September", "October", "November", "December"};
+
+} // namespace
+
 std::string formatGeneral(DateTime time) {
     const CivilTime c = toCivil(time);
-    const int hour12 = c.hour % 12 == 0 ? 12 : c.hour % 12;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%d/%d/%04d %d:%02d:%02d %s", c.month, c.day, c.year, hour12, c.minute, c.second,
-                  c.hour < 12 ? "AM" : "PM");
-    return buf;
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%d/%d/%04d ", c.month, c.day, c.year);
+    return buf + clock12(c);
+}
+
+std::string formatUniversalFull(DateTime time) {
+    const CivilTime c = toCivil(time);
+    // Day 0 of the count, 0001-01-01, was a Monday.
+    const std::string weekday = WEEKDAYS[std::size_t(time.seconds / SECONDS_PER_DAY % 7)];
+    char buf[48];
+    std::snprintf(buf, sizeof buf, ", %s %d, %04d ", MONTHS[std::size_t(c.month - 1)], c.day, c.year);
+    return weekday + buf + clock12(c);
 }
 
 std::string formatSortable(DateTime time) {

@@ -28,6 +28,9 @@ CivilTime toCivil(DateTime time);
 
 // "M/d/yyyy h:mm:ss tt" of en-US, e.g. "3/7/2026 4:05:09 PM": the text every writer of a stored time uses.
 std::string formatGeneral(DateTime time);
+// "dddd, MMMM d, yyyy h:mm:ss tt" of en-US, e.g. "Friday, December 18, 2026 5:12:10 AM" (the universal full
+// pattern; the caller gives a time already in UTC).
+std::string formatUniversalFull(DateTime time);
 // "yyyy-MM-dd HH:mm:ss", e.g. "2026-03-07 16:05:09": the device clock's start value.
 std::string formatSortable(DateTime time);
 // formatGeneral, or "null" when unset.

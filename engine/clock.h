@@ -1,5 +1,5 @@
-// Wall-clock fields: the device's local time, naive (no time zone). The game reads the device clock only
-// through the world's services (`deviceClock`), so tests can fix it.
+// Wall-clock fields: the device's local time, naive (no time zone), and the zone's offset from UTC. The game
+// reads both only through the world's services (`deviceClock`, `utcOffset`), so tests can fix them.
 #pragma once
 
 namespace eng {
@@ -11,5 +11,7 @@ struct CivilTime {
 
 // The machine's local time now.
 CivilTime localTimeNow();
+// Seconds the machine's local time is ahead of UTC now (east positive, daylight saving included).
+int localUtcOffsetNow();
 
 } // namespace eng

@@ -1,5 +1,5 @@
 // Offline services for a world: an in-memory store, a scripted web, a recording platform and a sound pool of
-// the user's choice, with the device clock fixed and the random source seeded. In the engine, beside the
+// the user's choice, with the device clock and its zone fixed and the random source seeded. In the engine, beside the
 // stand-ins they wire, so the test world and the benchmarks build their worlds the same way.
 #pragma once
 #include <cstdint>
@@ -25,6 +25,7 @@ struct OfflineServices {
         s.platform = &platform;
         s.web = &web;
         s.deviceClock = [] { return CivilTime{2026, 3, 7, 16, 5, 9}; };
+        s.utcOffset = [] { return 0; };
         s.newMusicSource = [this] { return std::make_unique<SilentMusicSource>(sound.files()); };
     }
 

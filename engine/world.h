@@ -70,6 +70,8 @@ struct Services {
     std::function<std::unique_ptr<MusicSource>()> newMusicSource;
     // The device clock: the only wall-clock reading the game makes (the start value of the game clock).
     std::function<CivilTime()> deviceClock = localTimeNow;
+    // Seconds the device clock is ahead of UTC: deviceClock() minus this is the time in UTC.
+    std::function<int()> utcOffset = localUtcOffsetNow;
     std::string dataFolder;
 };
 

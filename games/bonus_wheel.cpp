@@ -60,7 +60,5 @@ eng::Routine BonusWheel::waitPlayed() {
 }
 
 void BonusWheel::ONE_NOTIFICATION(const char* modo) {
-    if (notificationLogged_) return;
-    notificationLogged_ = true;
-    eng::log::info(std::string("HUB on \"SCRIPT\" has no ONE_NOTIFICATION yet: the ") + modo + " reminder is skipped");
+    if (HUB_G) HUB_G->ONE_NOTIFICATION(modo);
 }

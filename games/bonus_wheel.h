@@ -1,6 +1,6 @@
 // What the two bonus wheels share: their services, the clock they count on (the game clock, or the device
 // clock while it is unset), the pay written in one step with the next due time and the tour step, the tour's
-// wait for a played spin and the reminder the lobby does not send yet.
+// wait for a played spin and the reminder the lobby sends.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -40,8 +40,6 @@ protected:
                         const std::function<void()>& more = {});
     // Ends 0.2 s after a spin has been played.
     eng::Routine waitPlayed();
+    // The lobby's reminder that this wheel is ready again.
     void ONE_NOTIFICATION(const char* modo);
-
-private:
-    bool notificationLogged_ = false;
 };

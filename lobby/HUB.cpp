@@ -18,6 +18,7 @@
 #include "games/BONUS_XL.h"
 #include "games/KENO_CS.h"
 #include "games/RULETA_CS.h"
+#include "lobby/ADS_MEDIA.h"
 #include "lobby/DEBUG_BETA.h"
 #include "lobby/HUB_back.h"
 #include "lobby/LOBBY_MOVE.h"
@@ -63,6 +64,7 @@ void HUB::awake() {
     findOnce(w, MECANIC_SLOT, "MAQ", "MECANIC_SLOT");
     findOnce(w, CONECT_BD, "SERVER", "CONECT_BD");
     findOnce(w, TOURNAMENT, "TOURNAMENT", "TOURNAMENT");
+    findOnce(w, ADS_MEDIA, "ADS", "ADS_MEDIA");
     findOnce(w, CARTELERIA, "CARTELERIA", "CARTELERIA");
     findOnce(w, CREATE_MAQ, "MAQ", "CREATE_MAQ");
     findOnce(w, LOBBY_MOVE, "LOBBY_MOVE", "Drag");
@@ -135,8 +137,10 @@ void HUB::backKey() {
     state.kenoRound = table && table->ENRONDA;
     const lobby::BackDecision d = lobby::backKey(state);
     if (d.closeCard) CARGAR_FULL(cardMode_, false);
-    if (d.startXlSpin)
+    if (d.startXlSpin) {
+        cardPaid_ = true; // as "EXIT_XL": the card's buttons are done
         if (::BONUS_XL* wheel = hourlyWheel()) wheel->SPIN(1);
+    }
     if (d.closePop) QUITAR_POP("MAQBLOCK", false);
     switch (d.step) {
     case lobby::BackStep::None: break;
@@ -267,7 +271,8 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
     case Tap::FreeCoins:
     case Tap::OutcoinAds:
     case Tap::FullXl:
-    case Tap::ExitXl: notBuilt(hit.name() + " (ADS_MEDIA)"); return;
+    case Tap::ExitXl:
+    case Tap::XlSpin: tapAds(tap.tap); return;
     case Tap::TorneoCurrent:
         if (TOURNAMENT) TOURNAMENT->M_PREMIOS();
         return;
@@ -297,10 +302,6 @@ void HUB::dispatch(const lobby::TapAction& tap, eng::Object& hit, std::string_vi
     case Tap::KenoCasilla: tapKeno(tap, modo); return;
     case Tap::RuletaSpin:
         if (::RULETA_CS* wheel = dailyWheel()) wheel->SPIN();
-        return;
-    case Tap::XlSpin:
-        // With no rewarded video to offer (the ad service comes later) the free spin starts at once.
-        if (::BONUS_XL* wheel = hourlyWheel(); wheel && wheel->ISREADY()) wheel->SPIN(1);
         return;
     default: dispatchCashier(tap.tap); return;
     }

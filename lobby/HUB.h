@@ -5,7 +5,7 @@
 //
 // Files: HUB.cpp (start, frame step, tap dispatch, cashier navigation), HUB_taps (the tap table, pure),
 // HUB_back (the back key's decision, pure), cards.cpp (cards and pop-up), enter.cpp (entering and leaving
-// machines), hooks.cpp (jackpot, tournament result, spinner and login hooks). The stage hooks (start room,
+// machines), hooks.cpp (jackpot, tournament result, spinner and login hooks), reminders.cpp (push reminders). The stage hooks (start room,
 // room blocks, hints, reveal, elevator buttons) are defined with the stage, in start_room.cpp.
 #pragma once
 #include <array>
@@ -34,6 +34,7 @@ struct CREATE_MAQ;
 struct Drag;
 struct CONECT_BD;
 struct TOURNAMENT;
+struct ADS_MEDIA;
 struct TIMEAPP;
 struct KENO_CS;
 struct BONUS_XL;
@@ -69,6 +70,7 @@ struct HUB : eng::Component, economy::LobbyHost {
     eng::Handle<::CREATE_MAQ> CREATE_MAQ;
     eng::Handle<::CONECT_BD> CONECT_BD;
     eng::Handle<::TOURNAMENT> TOURNAMENT;
+    eng::Handle<::ADS_MEDIA> ADS_MEDIA;
     eng::Handle<Drag> LOBBY_MOVE;
     eng::Handle<eng::Camera> C_HUB, C_3D, C_3D2;
     eng::Handle<eng::Object> GO_3D, LOBBY_G, LOBBY_HUB, BOTTON, MAQ_G;
@@ -205,6 +207,9 @@ struct HUB : eng::Component, economy::LobbyHost {
     void CLOSEAPP();
     // The coupon page's result line (coupons.cpp).
     void COUPON_ERROR(const std::string& error);
+    // Schedules the reminder "XL" or "RULETA" on the player's own device (reminders.cpp); returns at once,
+    // the post's answer is only logged.
+    void ONE_NOTIFICATION(std::string_view tipo);
 
     // The games' components, looked up again when their room was rebuilt; nullptr while it is not built.
     ::KENO_CS* keno();
@@ -235,6 +240,8 @@ private:
     bool stageMoves() const;
     bool slotBusy() const;
     void notBuilt(std::string_view call) const;
+    // A rewarded video is loaded and may be offered.
+    bool videoReady() const;
 
     // cards.cpp
     eng::Routine cardIn(lobby::CardRequest request);
@@ -249,6 +256,7 @@ private:
     void payOnce(int64_t coins);
     void applyGift();
     void tapCard(lobby::Tap tap);
+    void tapAds(lobby::Tap tap);
     void claim();
     void rateOk();
 

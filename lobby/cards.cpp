@@ -13,6 +13,7 @@
 #include "engine/platform.h"
 #include "engine/store.h"
 #include "engine/world.h"
+#include "lobby/ADS_MEDIA.h"
 #include "lobby/HUB.h"
 #include "lobby/holds.h"
 #include "slots/MECANIC_SLOT.h"
@@ -103,6 +104,7 @@ eng::RoutineHandle HUB::CARGAR_FULL(std::string MODO, bool IN) {
 }
 
 eng::Routine HUB::cardIn(lobby::CardRequest request) {
+    if (request.mode == "SALE") request.mode = "OUTCOIN"; // the out-of-coins request of the games
     while (ESTANDO_EN_FULL) co_await eng::wait(0.1);
     ESTANDO_EN_FULL = SACANDO_FULL = true;
     holdStage(StageHold::Card);
@@ -142,11 +144,8 @@ eng::Routine HUB::cardIn(lobby::CardRequest request) {
 
 eng::Object* HUB::prepareCard(const lobby::CardRequest& request) {
     std::string_view mode = request.mode;
-    if (mode == "SALE") {
-        // The out-of-coins card offers a rewarded video; without the ad service there is none to offer.
-        notBuilt("ADS_MEDIA VIDEOCARGADO (out-of-coins card)");
-        return nullptr;
-    }
+    // The out-of-coins card offers nothing but a rewarded video: with none loaded it does not come.
+    if (mode == "OUTCOIN" && !videoReady()) return nullptr;
     for (const CardRow& row : CARDS) {
         if (row.mode != mode) continue;
         if (mode == "VIP") prepareVip();
@@ -339,7 +338,7 @@ void HUB::popAction(std::string_view mode, bool button) {
     if (mode == "EXIT_APP" && button) {
         if (auto* platform = world().services().platform) platform->quit();
     } else if (mode == "ADS_FOR_COINS" && button) {
-        notBuilt("ADS_MEDIA (rewarded video for coins)");
+        if (videoReady()) ADS_MEDIA->mostrarvideo("COIN", lobby::freeCoinsVideoReward(store().getInt("LEVEL")));
     } else if (mode == "WIN_COINS") {
         payOnce(WIN_VIDEO_PENDIENTE);
     } else if (mode == "REGALO_FACE") {

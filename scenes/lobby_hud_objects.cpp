@@ -5,9 +5,11 @@
 // at the root: entering a machine switches these groups, and routines under a switched-off group would die with
 // it. The cards and the pop-up are built by lobby_cards_objects.cpp, the header and cashier by
 // lobby_header_objects.cpp, the tournament panel and the achievements by lobby_tournament_objects.cpp.
+// The rewarded-video link "ADS" sits at the root beside "SCRIPT".
 #include "engine/display.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "lobby/ADS_MEDIA.h"
 #include "lobby/HUB.h"
 #include "lobby/JACKPOT.h"
 #include "scenes/lobby_kit.h"
@@ -70,6 +72,7 @@ void buildGroups(eng::World& world, HUB& hub) {
 void buildLobbyHudObjects(eng::World& world) {
     eng::Object& script = world.create("SCRIPT");
     HUB& hub = script.add<HUB>();
+    hub.ADS_MEDIA = &world.create("ADS").add<ADS_MEDIA>();
     buildCameras(world, hub);
     buildGroups(world, hub);
     buildCardObjects(world, hub);

@@ -1,5 +1,6 @@
 // Date-time texts of the profile: both patterns round-trip, "null" and bad texts are unset, whole-second
-// arithmetic across months, leap days and the range ends, and the countdown and span texts.
+// arithmetic across months, leap days and the range ends, the countdown and span texts, and the universal full
+// text the push service is given.
 #include "economy/datetime.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,21 @@ TEST(DateTimeText, BothPatternsRoundTrip) {
         EXPECT_EQ(parseDateTime(c.sortable), t) << c.sortable;
         EXPECT_EQ(economy::toCivil(t), c.civil) << c.general;
     }
+}
+
+TEST(DateTimeText, TheUniversalFullTextNamesTheWeekdayAndTheMonth) {
+    const struct {
+        CivilTime civil;
+        const char* text;
+    } cases[] = {
+        {{2026, 12, 18, 5, 12, 10}, "Friday, December 18, 2026 5:12:10 AM"},
+        {{2026, 3, 7, 16, 5, 9}, "Saturday, March 7, 2026 4:05:09 PM"},
+        {{2026, 3, 8, 0, 0, 0}, "Sunday, March 8, 2026 12:00:00 AM"},
+        {{2024, 2, 29, 12, 0, 0}, "Thursday, February 29, 2024 12:00:00 PM"},
+        {{1, 1, 1, 0, 0, 0}, "Monday, January 1, 0001 12:00:00 AM"},
+        {{9999, 12, 31, 23, 59, 59}, "Friday, December 31, 9999 11:59:59 PM"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(economy::formatUniversalFull(economy::makeDateTime(c.civil).value()), c.text);
 }
 
 TEST(DateTimeText, NullAndUnreadableTextsAreUnset) {

@@ -40,15 +40,16 @@ TEST(KenoInTheLobby, TheTableViewHoldsTheStageUntilTheWayBack) {
     EXPECT_TRUE(w.stage().MOVER());
     EXPECT_FLOAT_EQ(camera.fieldOfView, 30);
 
-    // Ten picks and 100 coins for a bet of 250: the out-of-coins card is asked for, no round is played (the card
-    // itself waits for the rewarded-video service).
+    // Ten picks and 100 coins for a bet of 250: the out-of-coins card is asked for (it comes with a rewarded
+    // video loaded), no round is played.
+    w.tw.ads.callbacks().loaded("rewardedVideo");
     keno->RANDOM();
     w.tw.store.setInt("DENOM", 1);
     w.tw.store.setLong("BALANCE", 100);
     keno->PLAY("SHORT");
     w.tw.advance(1);
     EXPECT_FALSE(keno->ENRONDA);
-    EXPECT_TRUE(log.contains("out-of-coins card")) << "the out-of-coins card";
+    EXPECT_EQ(w.hub().cardMode(), "OUTCOIN");
     EXPECT_EQ(w.tw.store.getInt("DENOM"), 1);
 }
 
