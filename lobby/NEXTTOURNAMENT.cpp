@@ -5,7 +5,7 @@
 #include "economy/datetime.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "lobby/tournament.h"
+#include "lobby/tournament_rules.h"
 
 #include <limits>
 

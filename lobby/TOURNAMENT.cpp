@@ -17,7 +17,7 @@
 #include "lobby/cards.h"
 #include "lobby/header.h"
 #include "lobby/panels.h"
-#include "lobby/tournament.h"
+#include "lobby/tournament_rules.h"
 
 namespace {
 

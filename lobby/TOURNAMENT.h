@@ -1,6 +1,6 @@
 // `TOURNAMENT` on "TOURNAMENT": the tournament panel. The back-end link writes its data (time left, players,
 // the player's place and points, the multiplier, four ranking rows) and switches its state; the panel counts
-// the time down once a second, computes the pool and prizes from its table (lobby/tournament.h) and shows
+// the time down once a second, computes the pool and prizes from its table (lobby/tournament_rules.h) and shows
 // four ranking rows around the player's own cell, with the rivals' pictures from one cache keyed by player id
 // that the social login fills.
 //

@@ -73,7 +73,11 @@ void Coupons::tap(const eng::Object& hit, std::string_view name, int pair) {
         show(COUPON_MENSAJE, false);
         return RESTARCOUPONES();
     }
-    if (name == "COUPON_SHARE") startRoutine(captureScreenshot());
+    if (name == "COUPON_SHARE" && !isProcessing) {
+        // Taken from the tap on: a second tap while the card is prepared would fetch and share it again.
+        isProcessing = true;
+        startRoutine(captureScreenshot());
+    }
 }
 
 void Coupons::codeMode(bool coupon) {
@@ -191,12 +195,14 @@ eng::Routine Coupons::ShareScreenshot() {
     // The code names the file: anything but a code makes no card and shares nothing.
     if (!pairs) {
         eng::log::warn("referral card not shared: MICODEREF " + eng::log::quote(code) + " is no code NN-NN-NN-NN-NN");
+        isProcessing = false;
         co_return;
     }
     const std::string& folder = world().services().dataFolder;
     eng::Platform* platform = world().services().platform;
     if (folder.empty() || !platform) {
         eng::log::warn("referral card not shared: no data folder or share sheet");
+        isProcessing = false;
         co_return;
     }
     isProcessing = true;

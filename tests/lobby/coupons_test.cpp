@@ -312,7 +312,22 @@ TEST(ShareCard, AStoredCodeThatIsNoCodeMakesNoCardAndNoShare) {
         EXPECT_EQ(d.line(), styled("AN EARLIER LINE"));
         EXPECT_FALSE(d.shown("YIELD"));
         EXPECT_TRUE(log.contains("referral card not shared: MICODEREF"));
+        EXPECT_FALSE(d.page().isProcessing) << "a later tap may try again";
     }
+}
+
+TEST(ShareCard, ASecondTapWhileTheCardIsPreparedSharesOnce) {
+    Desk d;
+    d.replies["CODE_REF.php"] = R"({"MICODEREF":"01-02-03-04-05"})";
+    d.w.tw.tap("COUPON_REF");
+    d.w.tw.tap("COUPON_SHARE");
+    d.w.tw.tap("COUPON_SHARE");
+    d.w.tw.advance(2);
+    EXPECT_EQ(d.posted("CODE_REF.php").size(), 1u);
+    EXPECT_EQ(d.shares().size(), 1u);
+    d.w.tw.tap("COUPON_SHARE");
+    d.w.tw.advance(2);
+    EXPECT_EQ(d.shares().size(), 2u) << "once done, the card can be shared again";
 }
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "engine/web.h"
 #include "lobby/NEXTTOURNAMENT.h"
 #include "lobby/TOURNAMENT.h"
-#include "lobby/tournament.h"
+#include "lobby/tournament_rules.h"
 #include "tests/lobby/lobby_world.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// The tournament panel's rules as values (see tournament.h).
-#include "lobby/tournament.h"
+// The tournament panel's rules as values (see tournament_rules.h).
+#include "lobby/tournament_rules.h"
 
 #include <algorithm>
 #include <charconv>
