@@ -94,7 +94,7 @@ std::shared_ptr<RoutineState> Scheduler::launch(Routine routine, Component* owne
     state->liveSlot = live_.size();
     live_.push_back(state);
     if (owner) owner->adopt(state);
-    resume(state);
+    resume(*state);
     return state;
 }
 
@@ -117,15 +117,15 @@ void Scheduler::enqueue(RoutineState* state, int kind, double seconds, std::func
     }
 }
 
-void Scheduler::resume(const std::shared_ptr<RoutineState>& state) {
-    if (state->ended) return;
-    ++state->token;
-    state->running = true;
-    state->handle.resume();
-    state->running = false;
-    if (state->ended) // cancelled during its own step
-        dropFrame(*state);
-    else if (state->handle.done())
+void Scheduler::resume(RoutineState& state) {
+    if (state.ended) return;
+    ++state.token;
+    state.running = true;
+    state.handle.resume();
+    state.running = false;
+    if (state.ended) // cancelled during its own step
+        dropFrame(state);
+    else if (state.handle.done())
         finish(state);
 }
 
@@ -140,19 +140,21 @@ void Scheduler::release(RoutineState& state) {
     if (state.timerHeap >= 0) timers_[state.timerHeap].remove(state);
     const std::size_t slot = state.liveSlot;
     if (slot >= live_.size() || live_[slot].get() != &state) return; // the scheduler is going
+    std::shared_ptr<RoutineState> gone = std::move(live_[slot]);
     if (slot + 1 != live_.size()) {
         live_[slot] = std::move(live_.back());
         live_[slot]->liveSlot = slot;
     }
     live_.pop_back();
+    if (passing_) ended_.push_back(std::move(gone));
 }
 
-void Scheduler::finish(const std::shared_ptr<RoutineState>& state) {
-    state->ended = true;
-    dropFrame(*state);
-    release(*state);
-    auto joiners = std::move(state->joiners);
-    for (auto& j : joiners) resume(j);
+void Scheduler::finish(RoutineState& state) {
+    state.ended = true;
+    dropFrame(state);
+    auto joiners = std::move(state.joiners);
+    release(state); // may free `state`
+    for (auto& j : joiners) resume(*j);
 }
 
 void Scheduler::cancel(const RoutineHandle& handle) {
@@ -180,7 +182,7 @@ void Scheduler::TimerHeap::place(std::size_t slot, const Timer& timer) {
 void Scheduler::TimerHeap::siftUp(std::size_t slot) {
     const Timer moving = timers_[slot];
     while (slot > 0) {
-        const std::size_t parent = (slot - 1) / 2;
+        const std::size_t parent = (slot - 1) / 4;
         if (!moving.before(timers_[parent])) break;
         place(slot, timers_[parent]);
         slot = parent;
@@ -192,9 +194,11 @@ void Scheduler::TimerHeap::siftDown(std::size_t slot) {
     const Timer moving = timers_[slot];
     const std::size_t count = timers_.size();
     for (;;) {
-        std::size_t child = 2 * slot + 1;
-        if (child >= count) break;
-        if (child + 1 < count && timers_[child + 1].before(timers_[child])) ++child;
+        const std::size_t first = 4 * slot + 1;
+        if (first >= count) break;
+        std::size_t child = first;
+        for (std::size_t c = first + 1; c < first + 4 && c < count; ++c)
+            if (timers_[c].before(timers_[child])) child = c;
         if (!timers_[child].before(moving)) break;
         place(slot, timers_[child]);
         slot = child;
@@ -233,15 +237,38 @@ void Scheduler::TimerHeap::remove(RoutineState& state) {
 
 // ---- Passes ----------------------------------------------------------------------------------------------
 
+// Moves the due timers that began before `frame` to `out` in one pass over the heap and builds the heap anew
+// from the rest: cheaper than popping them one by one once many fall due together.
+void Scheduler::TimerHeap::takeAll(double limit, uint64_t frame, std::vector<Due>& out) {
+    std::size_t kept = 0;
+    for (const Timer& timer : timers_) {
+        if (timer.due <= limit && timer.frame < frame) {
+            timer.state->timerHeap = -1;
+            out.push_back(Due{timer.seq, timer.state->token, timer.state});
+        } else {
+            place(kept++, timer);
+        }
+    }
+    timers_.resize(kept);
+    for (std::size_t slot = kept / 4 + 1; slot-- > 0;)
+        if (slot < kept) siftDown(slot);
+}
+
 void Scheduler::takeDue(int heap, double now, uint64_t frame) {
+    constexpr int POPS_BEFORE_ONE_PASS = 32;
     TimerHeap& timers = timers_[heap];
     scratch_.clear();
+    int pops = 0;
     while (!timers.empty() && timers.top().due <= now + kTimeEpsilon) {
+        if (++pops > POPS_BEFORE_ONE_PASS) {
+            timers.takeAll(now + kTimeEpsilon, frame, due_);
+            break;
+        }
         const Timer timer = timers.pop();
         if (timer.frame >= frame)
             scratch_.push_back(timer); // began this frame: not yet
         else
-            due_.push_back(Entry{timer.seq, timer.frame, timer.state->token, timer.state->shared_from_this(), {}});
+            due_.push_back(Due{timer.seq, timer.state->token, timer.state});
     }
     for (const Timer& timer : scratch_) timers.push(timer);
 }
@@ -250,12 +277,13 @@ void Scheduler::runDue() {
     due_.clear();
     takeDue(Scaled, scaled_now_, frame_now_);
     takeDue(Real, real_now_, frame_now_);
+    // A fresh entry's routine has not ended, so live_ holds it through the pass.
     auto keepOrTake = [this](std::vector<Entry>& list, bool checkReady) {
         std::size_t kept = 0;
         for (auto& e : list) {
             if (!fresh(e)) continue;
             if (e.frame < frame_now_ && (!checkReady || e.ready()))
-                due_.push_back(std::move(e));
+                due_.push_back(Due{e.seq, e.token, e.state.get()});
             else
                 list[kept++] = std::move(e);
         }
@@ -263,11 +291,15 @@ void Scheduler::runDue() {
     };
     keepOrTake(frame_, false);
     keepOrTake(until_, true);
-    std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+    std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.seq < b.seq; });
     auto due = std::move(due_);
     due_ = {};
-    for (auto& e : due)
-        if (fresh(e)) resume(e.state);
+    passing_ = true;
+    for (const Due& e : due)
+        if (fresh(*e.state, e.token)) resume(*e.state);
+    passing_ = false;
+    auto ended = std::move(ended_); // freed last: their joiner lists may hold others
+    ended_.clear();
     due.clear();
     if (due_.capacity() < due.capacity()) due_ = std::move(due);
 }
@@ -276,7 +308,7 @@ void Scheduler::runEndOfFrame() {
     auto list = std::move(endFrame_);
     endFrame_ = {};
     for (auto& e : list)
-        if (fresh(e)) resume(e.state);
+        if (fresh(e)) resume(*e.state);
     list.clear();
     if (endFrame_.empty()) endFrame_ = std::move(list); // keep the capacity
 }

@@ -184,7 +184,15 @@ private:
         RoutineState* state;
         bool before(const Timer& o) const { return due != o.due ? due < o.due : seq < o.seq; }
     };
-    // A binary min-heap that tells each routine where its timer is.
+    // A routine due in this frame's pass: plain, since hundreds are sorted every frame. The routines a pass
+    // ends are kept until it is over (`ended_`), so that a due entry never points at a freed routine.
+    struct Due {
+        uint64_t seq;
+        uint64_t token;
+        RoutineState* state;
+    };
+    // A four-way min-heap that tells each routine where its timer is: half the levels of a binary one, and so
+    // half the moves of a routine's place when hundreds fall due in one frame.
     class TimerHeap {
     public:
         explicit TimerHeap(int id) : id_(id) {}
@@ -193,6 +201,7 @@ private:
         void push(const Timer& timer);
         Timer pop();
         void remove(RoutineState& state);
+        void takeAll(double limit, uint64_t frame, std::vector<Due>& out);
 
     private:
         void place(std::size_t slot, const Timer& timer);
@@ -205,17 +214,21 @@ private:
     // As start; null when the owner refused it, else the routine's state (ended if its first step finished it).
     std::shared_ptr<RoutineState> launch(Routine routine, Component* owner);
     void enqueue(RoutineState* state, int kind, double seconds, std::function<bool()> ready);
-    void resume(const std::shared_ptr<RoutineState>& state);
-    void finish(const std::shared_ptr<RoutineState>& state);
+    void resume(RoutineState& state);
+    void finish(RoutineState& state);
     // Destroys the coroutine frame; its queue entries turn stale.
     static void dropFrame(RoutineState& state);
     void takeDue(int heap, double now, uint64_t frame);
     void release(RoutineState& state);
-    bool fresh(const Entry& e) const { return !e.state->ended && e.token == e.state->token; }
+    static bool fresh(const RoutineState& state, uint64_t token) { return !state.ended && token == state.token; }
+    bool fresh(const Entry& e) const { return fresh(*e.state, e.token); }
 
     TimerHeap timers_[2]{TimerHeap(Scaled), TimerHeap(Real)};
-    std::vector<Entry> frame_, endFrame_, until_, due_;
+    std::vector<Entry> frame_, endFrame_, until_;
+    std::vector<Due> due_;
     std::vector<Timer> scratch_;
+    bool passing_ = false; // inside runDue: routines that end go to ended_ until the pass is over
+    std::vector<std::shared_ptr<RoutineState>> ended_;
     uint64_t seq_ = 0;
     uint64_t frame_now_ = 0;
     double scaled_now_ = 0, real_now_ = 0;

@@ -48,6 +48,7 @@ Object& World::create(std::string name, Object* parent) {
 
 void World::registerComponent(Component* c) {
     components_.push_back(c);
+    ++unstarted_;
     if (building_ > 0) {
         pendingAwake_.push_back(c);
         return;
@@ -196,7 +197,10 @@ void World::performDestroys() {
         doomedComponents_.clear();
         for (Object* o : objects) finalizeTree(o);
         for (Component* c : comps) finalize(c);
-        std::erase_if(components_, [](Component* c) { return c->doomed_; });
+        std::erase_if(components_, [this](Component* c) {
+            if (c->doomed_ && !c->started_) --unstarted_;
+            return c->doomed_;
+        });
         std::erase_if(pendingAwake_, [](Component* c) { return c->doomed_; });
         for (Component* c : comps)
             if (!c->object_->doomed_)
@@ -249,16 +253,17 @@ void World::step(double dt) {
     pumpServices();
 
     const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+    for (std::size_t i = 0; i < count && i < components_.size() && unstarted_ > 0; ++i) {
         Component* c = components_[i];
-        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+        if (!c->started_ && c->awoken_ && runs(c)) {
             c->started_ = true;
+            --unstarted_;
             c->start();
         }
     }
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->update();
+        if (c->started_ && runs(c)) c->update();
     }
     scheduler_.runDue();
     scheduler_.runEndOfFrame();

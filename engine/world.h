@@ -174,6 +174,9 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
+    std::size_t unstarted_ = 0; // of components_: the start pass is skipped while none is waiting
+    // Component::isActiveAndEnabled without the call: asked of every component twice a frame.
+    static bool runs(const Component* c) { return !c->doomed_ && c->enabled_ && c->object_->activeInHierarchy(); }
     std::vector<Object*> doomedObjects_;
     std::vector<Component*> doomedComponents_;
     std::vector<Component*> pendingAwake_;

@@ -144,6 +144,81 @@ TEST_F(Fixture, CancelledTimersLeaveTheOthersDueInOrder) {
     EXPECT_EQ(log, expected);
 }
 
+namespace {
+
+// A routine that waits its own time again and again; on its third resume it deactivates a victim's object.
+struct Repeater : eng::Component {
+    int id = 0, victim = -1, resumes = 0;
+    double period = 0;
+    std::vector<int>* order = nullptr;
+    std::vector<eng::Object*>* objects = nullptr;
+};
+
+Routine repeat(Repeater& r) {
+    for (;;) {
+        co_await eng::wait(r.period);
+        r.order->push_back(r.id);
+        if (++r.resumes == 3 && r.victim >= 0) (*r.objects)[size_t(r.victim)]->setActive(false);
+    }
+}
+
+} // namespace
+
+// Hundreds of timers due in one frame, some cancelled by routines that resume before them in the same pass:
+// the frames resume exactly what a plain list of waits, sorted by when each began, says.
+TEST_F(Fixture, ManyTimersDueTogetherResumeAsAPlainListSays) {
+    constexpr int N = 300;
+    constexpr double DT = 1.0 / 60;
+    struct Wait {
+        double due = 0;
+        uint64_t seq = 0, frame = 0;
+        bool alive = true;
+        int resumes = 0;
+    };
+    std::vector<Wait> model(N);
+    std::vector<eng::Object*> objects;
+    std::vector<int> order;
+    uint64_t seq = 0;
+    std::vector<Repeater*> repeaters;
+    for (int i = 0; i < N; ++i) {
+        eng::Object& o = tw.world.create("R" + std::to_string(i));
+        objects.push_back(&o);
+        Repeater& r = o.add<Repeater>();
+        r.id = i;
+        r.period = ((i * 37) % 4 + 1) * DT; // one to four frames
+        r.victim = i % 5 == 0 ? (i * 7 + 3) % N : -1;
+        r.order = &order;
+        r.objects = &objects;
+        repeaters.push_back(&r);
+    }
+    for (int i = 0; i < N; ++i) {
+        repeaters[size_t(i)]->startRoutine(repeat(*repeaters[size_t(i)]));
+        model[size_t(i)] = {repeaters[size_t(i)]->period, ++seq, 0};
+    }
+    std::vector<int> expected;
+    double now = 0;
+    for (uint64_t frame = 1; frame <= 40; ++frame) {
+        now += DT;
+        std::vector<int> due;
+        for (int i = 0; i < N; ++i) {
+            const Wait& w = model[size_t(i)];
+            if (w.alive && w.due <= now + 1e-7 && w.frame < frame) due.push_back(i);
+        }
+        std::sort(due.begin(), due.end(), [&](int a, int b) { return model[size_t(a)].seq < model[size_t(b)].seq; });
+        for (int i : due) {
+            Wait& w = model[size_t(i)];
+            if (!w.alive) continue;
+            expected.push_back(i);
+            const int victim = repeaters[size_t(i)]->victim;
+            if (++w.resumes == 3 && victim >= 0) model[size_t(victim)].alive = false;
+            w = {now + repeaters[size_t(i)]->period, ++seq, frame, w.alive, w.resumes};
+        }
+        tw.frames(1, DT);
+        ASSERT_EQ(order, expected) << "frame " << frame;
+    }
+    EXPECT_LT(tw.world.scheduler().liveCount(), size_t(N)); // some were cancelled
+}
+
 TEST_F(Fixture, AwaitingARoutineResumesWhenItEndsOrAtOnceIfEnded) {
     auto child = [](Recorder& r) -> Routine {
         co_await eng::wait(0.2);
