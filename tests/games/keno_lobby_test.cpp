@@ -15,8 +15,7 @@ TEST(KenoInTheLobby, TheTableViewHoldsTheStageUntilTheWayBack) {
     eng::log::Capture log;
     lobby_world::LobbyWorld w;
     w.open();
-    const eng::RoutineHandle jump = w.stage().FOCUS_ATAJO(true, 5);
-    for (int n = 0; n < 2000 && !jump.done(); ++n) w.tw.frames(1);
+    w.jumpTo(5);
     KENO_CS* keno = w.tw.world.findComponent<KENO_CS>("ROOM_KENO(Clone)");
     ASSERT_NE(keno, nullptr) << "the stage builds the keno room from its template";
     ASSERT_TRUE(w.stage().MOVER());

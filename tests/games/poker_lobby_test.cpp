@@ -15,8 +15,7 @@ TEST(PokerInTheLobby, SittingDownPlacesTheMachineAndARoundHoldsTheBackKey) {
     eng::log::Capture log;
     lobby_world::LobbyWorld w;
     w.open();
-    const eng::RoutineHandle jump = w.stage().FOCUS_ATAJO(true, 6);
-    for (int n = 0; n < 2000 && !jump.done(); ++n) w.tw.frames(1);
+    w.jumpTo(6);
     w.tw.tap("MAQUINA_POKERJACK");
     w.tw.advance(6);
     POKER_GENERICO* poker = w.tw.world.findComponent<POKER_GENERICO>("DATA_MACHINE");

@@ -52,6 +52,12 @@ public:
         tw.advance(2);
     }
 
+    // The elevator's jump to `room`, run to its end.
+    void jumpTo(int room) {
+        const eng::RoutineHandle jump = stage().FOCUS_ATAJO(true, room);
+        for (int n = 0; n < 2000 && !jump.done(); ++n) tw.frames(1);
+    }
+
     // The room template in a slot, "" when the slot is empty.
     std::string roomIn(int slot) {
         const eng::Object* room = stage().roomAt(slot);
