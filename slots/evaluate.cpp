@@ -452,32 +452,31 @@ void Evaluator::lines(const Cells& cells) {
     }
 }
 
+// How many of a reel's cells show `id`; raw cells compare directly, since `id` is in the machine's range.
+int shownOn(const std::array<int, 3>& reel, int id) {
+    return int(reel[0] == id) + int(reel[1] == id) + int(reel[2] == id);
+}
+
 void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
-    // Every reel's cells counted once by symbol; a wild stands in for every other symbol.
-    std::array<std::array<int, MAX_SYMBOLS>, MAX_REELS> shown{};
-    std::array<int, MAX_REELS> wildCells{};
-    for (int a = 0; a < m_.N_REELS; ++a)
-        for (int id : cells.reels[a]) {
-            const int c = cell(id);
-            if (c == BLANK) continue;
-            shown[a][c] += 1;
-            wildCells[a] += isKind(c, KIND::WILD);
-        }
-    std::array<int, MAX_SYMBOLS> N{}, R{};
-    for (int i = 0; i < m_.N_SYMBOL; ++i) {
-        const bool scatterGlobal = m_.SYMBOLOS[i].MODO == KIND::SCATTER_GLOBAL;
-        const int ownWilds = m_.SYMBOLOS[i].MODO == KIND::WILD ? 1 : 0;
-        bool run = !scatterGlobal;
-        for (int a = 0; a < m_.N_REELS; ++a) {
-            const int wilds = wildCells[a] - ownWilds * shown[a][i];
-            if (scatterGlobal)
-                N[i] += shown[a][i];
-            else if (run && shown[a][i] + wilds > 0)
-                N[i] += shown[a][i] + wilds, R[i] = a + 1;
-            else
-                run = false;
-        }
+    // Symbol sets as bit masks by id. A symbol runs on a reel where it or any wild shows, so only the symbols
+    // running through reel 3 and the scatter-globals shown are settled, and no counting table is filled.
+    const int n = m_.N_SYMBOL;
+    uint32_t wildKinds = 0, scatterGlobals = 0;
+    for (int i = 0; i < n; ++i) {
+        wildKinds |= uint32_t(m_.SYMBOLOS[i].MODO == KIND::WILD) << i;
+        scatterGlobals |= uint32_t(m_.SYMBOLOS[i].MODO == KIND::SCATTER_GLOBAL) << i;
     }
+    const uint32_t every = (uint32_t(1) << n) - 1;
+    std::array<uint32_t, MAX_REELS> running{}; // symbols running from reel 1 through each reel
+    uint32_t run = every, shown = 0;
+    for (int a = 0; a < m_.N_REELS; ++a) {
+        uint32_t onReel = 0;
+        for (int id : cells.reels[a]) onReel |= unsigned(id) < unsigned(n) ? uint32_t(1) << id : 0; // else a blank
+        shown |= onReel;
+        run &= (onReel & wildKinds) != 0 ? every : onReel;
+        running[a] = run;
+    }
+    const bool waysWild = WAYS_WILD < n; // an id past the machine is a blank
     // A way that pays 0 credits is still a win: its symbol is marked and five reels are five of a kind.
     auto record = [&](int id, float credits, int reach) {
         logBuilt([&] { return "GANAS symbol:" + std::to_string(id) + " TIPO:COINS creditos" + number(credits); });
@@ -486,23 +485,29 @@ void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
         rec_.LINES_CONTINUA[id] = reach;
         rec_.written |= uint64_t(1) << id;
     };
-    for (int i = 0; i < m_.N_SYMBOL; ++i) {
+    // In id order: the records add floats, so the order of the sums stays the same.
+    const uint32_t settled = (m_.N_REELS >= 3 ? running[2] & ~scatterGlobals : 0) | (shown & scatterGlobals);
+    for (uint32_t left = settled; left != 0; left &= left - 1) {
+        const int i = std::countr_zero(left);
         const SYMBOL& s = m_.SYMBOLOS[i];
-        if (s.MODO == KIND::SCATTER_GLOBAL) {
-            if (N[i] <= 2) continue;
-            record(i, pay(s.PREMIOS, N[i]), R[i]);
+        if (scatterGlobals >> i & 1) {
+            int count = 0;
+            for (int a = 0; a < m_.N_REELS; ++a) count += shownOn(cells.reels[a], i);
+            if (count <= 2) continue;
+            record(i, pay(s.PREMIOS, count), 0);
             log("GANAS symbol:99 TIPO:FREESPIN creditos10");
             recordFreeSpins(10);
             continue;
         }
-        if (R[i] < 3) continue;
-        int ways = 1;
-        for (int a = 0; a < R[i]; ++a) {
-            const int n = shown[a][i] + (a > 0 && i != WAYS_WILD ? shown[a][WAYS_WILD] : 0);
-            ways *= std::max(n, 1);
+        // Wild 12 adds its cells to the ways from reel 2 on; other wilds only carry the run.
+        int reach = 0, ways = 1;
+        for (; reach < m_.N_REELS && (running[reach] >> i & 1); ++reach) {
+            const bool standIn = reach > 0 && i != WAYS_WILD && waysWild;
+            ways *=
+                std::max(shownOn(cells.reels[reach], i) + (standIn ? shownOn(cells.reels[reach], WAYS_WILD) : 0), 1);
         }
-        record(i, pay(s.PREMIOS, R[i] - 1) * float(ways), R[i]);
-        if (R[i] == 5) rec_.KING = true;
+        record(i, pay(s.PREMIOS, reach - 1) * float(ways), reach);
+        if (reach == 5) rec_.KING = true;
     }
 }
 

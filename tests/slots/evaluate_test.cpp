@@ -205,6 +205,18 @@ TEST(Evaluate, WaysCountEveryPathFromReelOne) {
          true,
          10},
         {"three scatter-globals anywhere", {{11, 4, 7, 1, 4}, {2, 5, 11, 2, 5}, {3, 6, 9, 11, 6}}, 3, 10, 0, false},
+        {"a wild on reel 1 stands in but adds no way",
+         {{12, 4, 7, 1, 4}, {0, 5, 0, 2, 5}, {3, 0, 0, 3, 6}},
+         2,
+         0,
+         3,
+         false},
+        {"ids past the machine are blanks",
+         {{13, 13, 13, 1, 4}, {99, 99, 99, 2, 5}, {-7, 16, 4, 3, 6}},
+         0,
+         0,
+         0,
+         false},
     };
     const MachineData m = ways();
     for (const Case& c : cases) {
