@@ -11,6 +11,7 @@ namespace {
 void BM_SlotSpin(benchmark::State& state) {
     const slots::MachineData& m = slots::builtInMachines()[size_t(state.range(0) - 1)];
     const slots::DrawTables tables = slots::CARGARSIMBOLOS(m);
+    const slots::EvalTables evalTables = slots::evalTables(m);
     slots::Cells cells = slots::restCells(m);
     slots::SpinRecords records;
     const slots::EvalInput input;
@@ -18,7 +19,7 @@ void BM_SlotSpin(benchmark::State& state) {
     for (auto _ : state) {
         slots::ModeState st; // every spin a paid spin
         slots::drawSpin(m, tables, st, random, cells);
-        slots::evaluateSpin(m, cells, input, st, records);
+        slots::evaluateSpin(m, evalTables, cells, input, st, records);
         benchmark::DoNotOptimize(records.RECUENTO_COIN);
     }
     state.SetItemsProcessed(int64_t(state.iterations()));

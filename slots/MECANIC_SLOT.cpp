@@ -204,10 +204,11 @@ void MECANIC_SLOT::placeJackpotDisplays(int machineId) {
         }
 }
 
-// The weight tables, every symbol on every reel, and the symbols at rest.
+// The draw and evaluation tables, every symbol on every reel, and the symbols at rest.
 void MECANIC_SLOT::loadReels() {
     const DATA& m = *DATOS_MAQ;
     drawTables = slots::CARGARSIMBOLOS(m);
+    evalTables = slots::evalTables(m);
     spinCells = slots::restCells(m);
     for (int r = 0; r < int(REELS.size()); ++r) {
         REEL_CS* rl = reel(r);

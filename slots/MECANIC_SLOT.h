@@ -98,6 +98,7 @@ struct MECANIC_SLOT : eng::Component, slots::ReelListener, slots::LinesHost, slo
     int MIREELS = 0;
     int LINES = 0; // 243 on the ways machine
     slots::DrawTables drawTables;
+    slots::EvalTables evalTables;
 
     // Flags other subsystems read.
     bool GIRANDO = false;          // a spin runs

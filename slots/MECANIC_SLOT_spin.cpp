@@ -294,7 +294,7 @@ void MECANIC_SLOT::evaluate() {
     in.jackpotSeconds = jackpot.seconds;
     std::vector<slots::Combination> combinations; // kept for the statistics panel's lists, not shown
     if (in.statisticsMode) in.combinations = &combinations;
-    slots::evaluateSpin(*DATOS_MAQ, spinCells, in, ESTADO, spinRecords);
+    slots::evaluateSpin(*DATOS_MAQ, evalTables, spinCells, in, ESTADO, spinRecords);
     if (!in.statisticsMode && policy.tournamentPoints) PUNTOS_TORNEO += spinRecords.PUNTOS_TORNEO;
     for (const slots::Combination& c : combinations)
         DEBUG_SLOT->countCombination(slots::combinationName(*DATOS_MAQ, c));

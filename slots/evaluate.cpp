@@ -37,6 +37,7 @@ struct LineCounters {
     int SCATTER = 0, ID_SCATTER = -1;
     int FREESPIN = 0, ID_FREESPIN = -1;
     int BONUS = 0, ID_BONUS = -1;
+    int globalScatters = 0, globalScatterId = -1; // "SCATTER_GLOBAL" cells, counted into the spin on lines 1 to 3
 };
 
 // A pay looked up past its table pays nothing.
@@ -54,8 +55,8 @@ std::string number(double v) {
 
 class Evaluator {
 public:
-    Evaluator(const MachineData& m, const EvalInput& in, ModeState& st, SpinRecords& rec)
-        : m_(m), in_(in), st_(st), rec_(rec), five_(m.N_REELS == 5) {}
+    Evaluator(const MachineData& m, const EvalTables& t, const EvalInput& in, ModeState& st, SpinRecords& rec)
+        : m_(m), t_(t), in_(in), st_(st), rec_(rec), five_(m.N_REELS == 5) {}
 
     void lines(const Cells& cells);
     void REVISAR_REEL_VERTICAL(const Cells& cells);
@@ -80,11 +81,6 @@ private:
     }
 
     void PREMIAR(int line, const std::array<int, 5>& S);
-    void REVISAR_REEL(int id);
-    void breakRuns();
-    void wildStep(const SYMBOL& w);
-    void countNormal(const SYMBOL& s);
-    void countGroup(const SYMBOL& s);
 
     void colourPays(const std::array<int, 5>& S);
     void anyCombination(const std::array<int, 5>& S);
@@ -96,6 +92,12 @@ private:
     void normals();
     void groups();
     void result(const std::array<int, 5>& S);
+    void noWin(const std::array<int, 5>& S, bool scatters);
+    void countGlobalScatters(int line, int cells, int lastId) {
+        if (line > 3 || cells == 0) return; // the three straight rows count every visible cell once
+        rec_.SCATTER_GLOBAL += cells;
+        rec_.ID_SCATTER_GLOBAL = lastId;
+    }
 
     void markLine(int line, float credits, int reach); // a line outside 1 to MAX_LINES is not marked
     void recordCoins(int line, float credits, int reach);
@@ -104,6 +106,7 @@ private:
     void recordRespin(int reel);
 
     const MachineData& m_;
+    const EvalTables& t_;
     const EvalInput& in_;
     ModeState& st_;
     SpinRecords& rec_;
@@ -118,12 +121,12 @@ private:
 // ---- counting one cell -----------------------------------------------------------------------------------
 
 // Runs break only on five reels: on three and four reels matching symbols need not be adjacent.
-void Evaluator::breakRuns() {
-    if (!five_) return;
+void breakRuns(LineCounters& L, bool five) {
+    if (!five) return;
     L.NORMAL_CORRELATIVO = L.GROUP_1_CORRELATIVO = L.GROUP_1NORMAL_CORRELATIVO = L.WILD_CORRELATIVO = false;
 }
 
-void Evaluator::wildStep(const SYMBOL& w) {
+void wildStep(LineCounters& L, const CellFacts& w) {
     if (!(L.NORMAL_CORRELATIVO || L.GROUP_1_CORRELATIVO || L.GROUP_1NORMAL_CORRELATIVO)) return;
     if (L.WILD_CORRELATIVO) {
         L.WILD_CORRELATIVO_ID = w.ID;
@@ -134,7 +137,7 @@ void Evaluator::wildStep(const SYMBOL& w) {
 }
 
 // Without branches: which way a line's symbols go is random, so a branch here is mispredicted half the time.
-void Evaluator::countNormal(const SYMBOL& s) {
+void countNormal(LineCounters& L, const CellFacts& s, bool five) {
     L.MULTI_NORMAL *= s.MULTIPLICADOR != 0 ? s.MULTIPLICADOR : 1;
     L.WILD_CORRELATIVO = false;
     const bool first = L.ID_NORMAL == -1;
@@ -142,12 +145,12 @@ void Evaluator::countNormal(const SYMBOL& s) {
     L.NORMAL += int(counts);
     L.ID_NORMAL = first & counts ? s.ID : L.ID_NORMAL;
     L.NORMAL_CORRELATIVO = counts | (first & L.NORMAL_CORRELATIVO);
-    const bool endsGroups = first & five_;
+    const bool endsGroups = first & five;
     L.GROUP_1_CORRELATIVO = L.GROUP_1_CORRELATIVO & !endsGroups;
     L.GROUP_1NORMAL_CORRELATIVO = L.GROUP_1NORMAL_CORRELATIVO & !endsGroups;
 }
 
-void Evaluator::countGroup(const SYMBOL& s) {
+void countGroup(LineCounters& L, const CellFacts& s) {
     L.WILD_CORRELATIVO = false;
     if (L.ID_GROUP_1 == -1) {
         if (!L.GROUP_1_CORRELATIVO) return;
@@ -166,53 +169,102 @@ void Evaluator::countGroup(const SYMBOL& s) {
     }
 }
 
-// `id` is in the machine's range or BLANK.
-void Evaluator::REVISAR_REEL(int id) {
-    if (id == BLANK) return breakRuns();
-    const SYMBOL* s = &m_.SYMBOLOS[size_t(id)];
-    switch (s->MODO) {
+// `id` is in the machine's range or BLANK; `f` its facts.
+void REVISAR_REEL(LineCounters& L, const CellFacts& f, int id, bool five) {
+    if (f.blank) return breakRuns(L, five);
+    switch (f.MODO) {
     case KIND::BONUS:
         L.BONUS += 1;
         L.ID_BONUS = id;
         break;
     case KIND::SCATTER_GLOBAL:
-        breakRuns();
-        if (line_ <= 3) { // the three straight rows count every visible cell once
-            rec_.SCATTER_GLOBAL += 1;
-            rec_.ID_SCATTER_GLOBAL = id;
-        }
+        breakRuns(L, five);
+        L.globalScatters += 1;
+        L.globalScatterId = id;
         break;
     case KIND::SCATTER:
         L.SCATTER += 1;
         L.ID_SCATTER = id;
-        breakRuns();
+        breakRuns(L, five);
         break;
-    case KIND::WILD: wildStep(*s); break;
+    case KIND::WILD: wildStep(L, f); break;
     case KIND::FREESPIN:
         L.FREESPIN += 1;
         L.ID_FREESPIN = id;
-        breakRuns();
+        breakRuns(L, five);
         break;
     case KIND::FREESPIN_WILD:
-        wildStep(*s);
+        wildStep(L, f);
         L.FREESPIN += 1;
         L.ID_FREESPIN = id;
         break;
-    case KIND::NORMAL: countNormal(*s); break;
-    case KIND::GROUP_1: countGroup(*s); break;
+    case KIND::NORMAL: countNormal(L, f, five); break;
+    case KIND::GROUP_1: countGroup(L, f); break;
     case KIND::GROUP_2: break;
     }
+}
+
+// A line's counters over its first N cells, cell by cell, from fresh ones.
+template <int N>
+void countLine(LineCounters& L, const EvalTables& t, const std::array<int, 5>& S, bool five) {
+#pragma GCC unroll 5
+    for (int r = 0; r < N; ++r) REVISAR_REEL(L, t.cells[size_t(S[r] + 1)], S[r], five);
+}
+
+// A line of normal symbols, "SCATTER_GLOBAL" cells and (off five reels) blanks whose run pays nothing: it
+// settles as a loss without counting its cells. Most lines of a spin are such lines.
+struct QuietLine {
+    bool quiet = false;
+    int globalScatters = 0, globalScatterId = -1;
+};
+
+template <int N>
+QuietLine quietLine(const EvalTables& t, const std::array<int, 5>& S) {
+    QuietLine q;
+    uint32_t kinds = 0;
+#pragma GCC unroll 5
+    for (int r = 0; r < N; ++r) kinds |= t.kindBits[size_t(S[r] + 1)];
+    if ((kinds & ~uint32_t(t.quietLineBits)) != 0) return q;
+    constexpr uint32_t GLOBAL_BIT = 1u << unsigned(KIND::SCATTER_GLOBAL);
+    if (kinds & GLOBAL_BIT)
+        for (int r = 0; r < N; ++r)
+            if (t.kindBits[size_t(S[r] + 1)] == GLOBAL_BIT) q.globalScatters += 1, q.globalScatterId = S[r];
+    auto normal = [&](int r) { return t.kindBits[size_t(S[r] + 1)] == 1u << unsigned(KIND::NORMAL); };
+    auto id = [&](int r) { return t.cells[size_t(S[r] + 1)].ID; };
+    int first = -1, run = 0;
+    if constexpr (N == 5) { // a run starts on reel 1 and ends at the first cell not of its symbol
+        if (normal(0)) {
+            first = id(0), run = 1;
+            while (run < N && id(run) == first) ++run; // a blank or another kind has another id
+        }
+    } else { // blanks and scatters between matching symbols count for nothing
+        for (int r = 0; r < N; ++r) {
+            if (!normal(r)) continue;
+            if (first == -1)
+                first = id(r), run = 1;
+            else if (id(r) != first)
+                break;
+            else
+                run += 1;
+        }
+    }
+    q.quiet = run == 0 || first < 0 || first >= MAX_SYMBOLS || t.runPays[size_t(first)][size_t(run - 1)] == 0;
+    return q;
 }
 
 // ---- settling one line -----------------------------------------------------------------------------------
 
 void Evaluator::PREMIAR(int line, const std::array<int, 5>& S) {
     L = LineCounters{};
+    if (five_)
+        countLine<5>(L, t_, S, true);
+    else
+        countLine<3>(L, t_, S, false);
     line_ = line;
     P = 0;
     K = 0;
     counted_ = {};
-    for (int r = 0; r < (five_ ? 5 : 3); ++r) REVISAR_REEL(S[r]);
+    countGlobalScatters(line, L.globalScatters, L.globalScatterId);
     if (m_.N_REELS == 4 && S[3] != BLANK) L.MULTI_WILD *= m_.SYMBOLOS[S[3]].MULTIPLICADOR;
     if (m_.BONUS_for_3 && line <= 3)
         rec_.TOTAL_BONUS +=
@@ -336,11 +388,11 @@ void Evaluator::normals() {
         if (id == 8 && L.MULTI_NORMAL == 8 && top)
             take(pay(top->PREMIOS, 2), L.NORMAL + L.WILD - 1, {top->ID, L.NORMAL + L.WILD});
     }
-    const SYMBOL* s = symbol(id);
     const int count = L.NORMAL + L.WILD;
-    if (!s || pay(s->PREMIOS, count - 1) == 0) return;
+    const float run = id >= 0 && id < m_.N_SYMBOL ? t_.runPays[size_t(id)][size_t(count - 1)] : 0;
+    if (run == 0) return;
     if (count == 5) rec_.KING = true;
-    const float v = pay(s->PREMIOS, count - 1) * float(L.MULTI_WILD);
+    const float v = run * float(L.MULTI_WILD);
     if (v > P) take(v * float(L.MULTI_NORMAL), count - 1, {id, count});
 }
 
@@ -377,7 +429,12 @@ void Evaluator::result(const std::array<int, 5>& S) {
         if (in_.combinations && counted_.count > 0) in_.combinations->push_back(counted_);
         return recordCoins(line_, credits, K);
     }
-    if (L.SCATTER == 0) st_.COMBINACIONES_SEGUIDAS = 0;
+    noWin(S, L.SCATTER != 0);
+}
+
+// The streak and respin bookkeeping of a line that paid nothing.
+void Evaluator::noWin(const std::array<int, 5>& S, bool scatters) {
+    if (!scatters) st_.COMBINACIONES_SEGUIDAS = 0;
     if (st_.C_RESPIN == 0) { // a respin never follows a respin
         st_.C_RESPIN = 1;
         return;
@@ -440,6 +497,15 @@ void Evaluator::lines(const Cells& cells) {
         if (five_)
             for (int r = 3; r < 5; ++r) S[r] = ids.reels[r][rows.row[r]];
         if (m_.N_REELS == 4 && line == 1) S[3] = ids.reels[3][rows.row[1]];
+        if (t_.quickLines) {
+            const QuietLine q = five_ ? quietLine<5>(t_, S) : quietLine<3>(t_, S);
+            if (q.quiet) {
+                countGlobalScatters(line, q.globalScatters, q.globalScatterId);
+                if (line == 3) scatterGlobal(); // settles what lines 1 to 3 counted
+                noWin(S, false);
+                continue;
+            }
+        }
         PREMIAR(line, S);
     }
     if (!m_.BONUS_for_3) return;
@@ -539,10 +605,31 @@ void SpinRecords::reset() {
     jackpotCoins = 0;
 }
 
+EvalTables evalTables(const MachineData& machine) {
+    EvalTables t;
+    t.kindBits[0] = BLANK_BIT;
+    t.quietLineBits = uint16_t(1u << unsigned(KIND::NORMAL) | 1u << unsigned(KIND::SCATTER_GLOBAL) | BLANK_BIT);
+    t.quickLines = machine.ANY_COM_WIN == 0 && machine.featureMode != FeatureMode::COLOR &&
+                   machine.featureMode != FeatureMode::DOBLE && !machine.BONUS_for_3;
+    const int n = std::min({machine.N_SYMBOL, int(machine.SYMBOLOS.size()), MAX_SYMBOLS});
+    for (int id = 0; id < n; ++id) {
+        const SYMBOL& s = machine.SYMBOLOS[size_t(id)];
+        t.cells[size_t(id + 1)] = {s.MODO, false, s.MULTIPLICADOR_FIJO, s.ID, s.MULTIPLICADOR};
+        t.kindBits[size_t(id + 1)] = uint16_t(1u << unsigned(s.MODO));
+        for (size_t k = 0; k < t.runPays[0].size(); ++k) t.runPays[size_t(id)][k] = pay(s.PREMIOS, int(k));
+    }
+    return t;
+}
+
 void evaluateSpin(const MachineData& machine, const Cells& cells, const EvalInput& input, ModeState& state,
                   SpinRecords& records) {
+    evaluateSpin(machine, evalTables(machine), cells, input, state, records);
+}
+
+void evaluateSpin(const MachineData& machine, const EvalTables& tables, const Cells& cells, const EvalInput& input,
+                  ModeState& state, SpinRecords& records) {
     records.reset();
-    Evaluator e(machine, input, state, records);
+    Evaluator e(machine, tables, input, state, records);
     if (machine.isWays())
         e.REVISAR_REEL_VERTICAL(cells);
     else

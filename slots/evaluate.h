@@ -66,7 +66,34 @@ struct SpinRecords {
     bool operator==(const SpinRecords&) const = default;
 };
 
+constexpr uint16_t BLANK_BIT = 1u << 15;
+
+// What a line reads of the symbol in a cell, for every cell of every spin, packed in one small table.
+struct CellFacts {
+    KIND MODO = KIND::NORMAL;
+    bool blank = true;
+    bool MULTIPLICADOR_FIJO = false;
+    int ID = -1;
+    int MULTIPLICADOR = 0;
+};
+
+// A machine's evaluation tables, built once per machine load: cell facts by cell id + 1 (entry 0, and every id
+// outside the machine's range, is a blank), and the pays of a run of 1 to 5 of each symbol.
+struct EvalTables {
+    std::array<CellFacts, MAX_SYMBOLS + 1> cells{};
+    std::array<uint16_t, MAX_SYMBOLS + 1> kindBits{}; // 1 << MODO; BLANK_BIT for a blank
+    uint16_t quietLineBits = 0;                       // the kinds a line that pays nothing may hold
+    // A line of normal symbols whose run pays nothing may settle as a loss without its counters: no colour,
+    // combination or doubled pays, and no bonus counted across the lines.
+    bool quickLines = false;
+    std::array<std::array<float, 5>, MAX_SYMBOLS> runPays{};
+};
+EvalTables evalTables(const MachineData& machine);
+
 // Evaluates a spin whose reels have stopped. Ids outside the machine's range in `cells` count as blanks.
+void evaluateSpin(const MachineData& machine, const EvalTables& tables, const Cells& cells, const EvalInput& input,
+                  ModeState& state, SpinRecords& records);
+// The same, building the machine's tables for this one spin.
 void evaluateSpin(const MachineData& machine, const Cells& cells, const EvalInput& input, ModeState& state,
                   SpinRecords& records);
 

@@ -17,6 +17,7 @@ public:
     Player(const MachineData& m, uint64_t seed, bool countCombinations)
         : m_(m),
           tables_(CARGARSIMBOLOS(m)),
+          evalTables_(evalTables(m)),
           cells_(restCells(m)),
           random_(seed),
           bonus_(bonusGameValue(m.traits.board)) {
@@ -47,7 +48,7 @@ private:
         evaluate();
     }
     void evaluate() {
-        evaluateSpin(m_, cells_, input_, st_, rec_);
+        evaluateSpin(m_, evalTables_, cells_, input_, st_, rec_);
         for (const Combination& c : found_) ++combinations[{c.symbol, c.count}];
         found_.clear();
     }
@@ -84,6 +85,7 @@ private:
 
     const MachineData& m_;
     const DrawTables tables_;
+    const EvalTables evalTables_;
     Cells cells_;
     eng::Random random_;
     const double bonus_;

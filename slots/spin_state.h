@@ -24,6 +24,8 @@ struct ModeState {
     bool RESPIN_BOOL = false;       // a respin is pending
     int C_RESPIN = 1;               // 0 right after a respin was granted
     int COMBINACIONES_SEGUIDAS = 0; // "PROGRES" win streak
+
+    bool operator==(const ModeState&) const = default;
 };
 
 } // namespace slots

@@ -1,5 +1,6 @@
 // The spin core's shortcuts against the plain forms they replace: the cumulative weight search against a
-// scan of the symbols' weights, and a spin record reused from spin to spin against a fresh one.
+// scan of the symbols' weights, a spin record reused from spin to spin against a fresh one, and lines that
+// pay nothing settled without their counters against the cell-by-cell count.
 #include <gtest/gtest.h>
 
 #include "slot_fixtures.h"
@@ -67,6 +68,40 @@ TEST(SpinCore, ARecordKeptFromSpinToSpinReadsAsAFreshOne) {
             wins += fresh.written != 0;
         }
         EXPECT_GT(wins, 0) << "machine " << m.ID << ": no spin marked a line or a symbol";
+    }
+}
+
+// Seeded spins of every machine, drawn and made of random ids (blanks and ids past the range included), at
+// every bet step and with a streak or a respin pending: the records and the mode state the quick settling of
+// quiet lines leaves are those of counting every line cell by cell.
+TEST(SpinCore, QuietLinesSettleAsTheCellByCellCount) {
+    for (const MachineData& m : weighedMachines()) {
+        const DrawTables draw = CARGARSIMBOLOS(m);
+        const EvalTables quick = evalTables(m);
+        EvalTables plain = quick;
+        plain.quickLines = false;
+        eng::Random random(uint64_t(m.ID) * 104729);
+        Cells cells = restCells(m);
+        for (int i = 0; i < 4000; ++i) {
+            ModeState st;
+            if (i % 2 == 0) {
+                drawSpin(m, draw, st, random, cells);
+            } else {
+                for (auto& reel : cells.reels)
+                    for (int& c : reel) c = random.range(-1, m.N_SYMBOL + 1);
+            }
+            st.COMBINACIONES_SEGUIDAS = i % 3;
+            st.C_RESPIN = i % 5 == 0 ? 0 : 1;
+            EvalInput in;
+            in.DENOM = i % BET_STEPS;
+            in.jackpotSeconds = 600;
+            ModeState a = st, b = st;
+            SpinRecords fast, counted;
+            evaluateSpin(m, quick, cells, in, a, fast);
+            evaluateSpin(m, plain, cells, in, b, counted);
+            ASSERT_TRUE(fast == counted) << "machine " << m.ID << " spin " << i;
+            ASSERT_TRUE(a == b) << "machine " << m.ID << " spin " << i;
+        }
     }
 }
 
