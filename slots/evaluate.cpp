@@ -533,11 +533,12 @@ void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
         scatterGlobals |= uint32_t(m_.SYMBOLOS[i].MODO == KIND::SCATTER_GLOBAL) << i;
     }
     const uint32_t every = (uint32_t(1) << n) - 1;
+    auto bit = [n](int id) { return unsigned(id) < unsigned(n) ? uint32_t(1) << id : 0; }; // none for a blank
     std::array<uint32_t, MAX_REELS> running{}; // symbols running from reel 1 through each reel
     uint32_t run = every, shown = 0;
     for (int a = 0; a < m_.N_REELS; ++a) {
-        uint32_t onReel = 0;
-        for (int id : cells.reels[a]) onReel |= unsigned(id) < unsigned(n) ? uint32_t(1) << id : 0; // else a blank
+        const std::array<int, 3>& reel = cells.reels[a];
+        const uint32_t onReel = bit(reel[0]) | bit(reel[1]) | bit(reel[2]);
         shown |= onReel;
         run &= (onReel & wildKinds) != 0 ? every : onReel;
         running[a] = run;
