@@ -527,11 +527,7 @@ void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
     // Symbol sets as bit masks by id. A symbol runs on a reel where it or any wild shows, so only the symbols
     // running through reel 3 and the scatter-globals shown are settled, and no counting table is filled.
     const int n = m_.N_SYMBOL;
-    uint32_t wildKinds = 0, scatterGlobals = 0;
-    for (int i = 0; i < n; ++i) {
-        wildKinds |= uint32_t(m_.SYMBOLOS[i].MODO == KIND::WILD) << i;
-        scatterGlobals |= uint32_t(m_.SYMBOLOS[i].MODO == KIND::SCATTER_GLOBAL) << i;
-    }
+    const uint32_t wildKinds = t_.wildIds, scatterGlobals = t_.scatterGlobalIds;
     const uint32_t every = (uint32_t(1) << n) - 1;
     auto bit = [n](int id) { return unsigned(id) < unsigned(n) ? uint32_t(1) << id : 0; }; // none for a blank
     std::array<uint32_t, MAX_REELS> running{}; // symbols running from reel 1 through each reel
@@ -618,6 +614,8 @@ EvalTables evalTables(const MachineData& machine) {
         t.cells[size_t(id + 1)] = {s.MODO, false, s.MULTIPLICADOR_FIJO, s.ID, s.MULTIPLICADOR};
         t.kindBits[size_t(id + 1)] = uint16_t(1u << unsigned(s.MODO));
         for (size_t k = 0; k < t.runPays[0].size(); ++k) t.runPays[size_t(id)][k] = pay(s.PREMIOS, int(k));
+        t.wildIds |= uint16_t((s.MODO == KIND::WILD) << id);
+        t.scatterGlobalIds |= uint16_t((s.MODO == KIND::SCATTER_GLOBAL) << id);
     }
     return t;
 }

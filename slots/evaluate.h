@@ -87,6 +87,7 @@ struct EvalTables {
     // combination or doubled pays, and no bonus counted across the lines.
     bool quickLines = false;
     std::array<std::array<float, 5>, MAX_SYMBOLS> runPays{};
+    uint16_t wildIds = 0, scatterGlobalIds = 0; // bit k: symbol k is a wild, a scatter-global
 };
 EvalTables evalTables(const MachineData& machine);
 
