@@ -63,7 +63,7 @@ public:
 
 private:
     const SYMBOL* symbol(int id) const { return id >= 0 && id < m_.N_SYMBOL ? &m_.SYMBOLOS[id] : nullptr; }
-    int cell(int id) const { return id >= 0 && id < m_.N_SYMBOL ? id : BLANK; }
+    int cell(int id) const { return unsigned(id) < unsigned(m_.N_SYMBOL) ? id : BLANK; } // no branch: blanks are common
     bool isKind(int id, KIND k) const { return id != BLANK && m_.SYMBOLOS[id].MODO == k; }
     // The line's pay comes from `c`, a combination the statistics lists count.
     void take(float pay, int reach, Combination c) {
@@ -211,45 +211,50 @@ void countLine(LineCounters& L, const EvalTables& t, const std::array<int, 5>& S
     for (int r = 0; r < N; ++r) REVISAR_REEL(L, t.cells[size_t(S[r] + 1)], S[r], five);
 }
 
-// A line of normal symbols, "SCATTER_GLOBAL" cells and (off five reels) blanks whose run pays nothing: it
-// settles as a loss without counting its cells. Most lines of a spin are such lines.
-struct QuietLine {
-    bool quiet = false;
-    int globalScatters = 0, globalScatterId = -1;
+// A line that pays nothing settles as a loss without counting its cells; most lines of a spin are such lines.
+// It holds no cell outside `quietLineBits` (normal symbols, "SCATTER_GLOBAL" cells, blanks and, off five reels,
+// group symbols), and none of its runs pays.
+
+// The run a line's cells make of one kind off five reels: its first symbol and how many of it follow.
+struct Run {
+    int first = -1, count = 0;
+    bool going = true;
+    void add(int id) {
+        if (!going) return;
+        if (first == -1)
+            first = id, count = 1;
+        else if (id == first)
+            count += 1;
+        else
+            going = false;
+    }
 };
 
+bool quietKind(const EvalTables& t, int id) { return (t.kindBits[size_t(id + 1)] & ~t.quietLineBits) == 0; }
+
+// Whether none of the runs of a line pays (on five reels its kinds are known to be quiet). Cell ids are their
+// symbols' indexes here.
 template <int N>
-QuietLine quietLine(const EvalTables& t, const std::array<int, 5>& S) {
-    QuietLine q;
-    uint32_t kinds = 0;
-#pragma GCC unroll 5
-    for (int r = 0; r < N; ++r) kinds |= t.kindBits[size_t(S[r] + 1)];
-    if ((kinds & ~uint32_t(t.quietLineBits)) != 0) return q;
-    constexpr uint32_t GLOBAL_BIT = 1u << unsigned(KIND::SCATTER_GLOBAL);
-    if (kinds & GLOBAL_BIT)
+bool runsPayNothing(const EvalTables& t, const std::array<int, 5>& S) {
+    auto pays = [&](int id, int count) { return count > 0 && t.runPays[size_t(id)][size_t(count - 1)] != 0; };
+    if constexpr (N == 5) { // a run starts on reel 1; a gap, a scatter or another symbol ends it
+        if (t.kindBits[size_t(S[0] + 1)] != NORMAL_BIT) return true;
+        int run = 1;
+        while (run < N && S[size_t(run)] == S[0]) ++run;
+        return !pays(S[0], run);
+    } else { // gaps and scatters count for nothing; a normal and a group run are counted apart
         for (int r = 0; r < N; ++r)
-            if (t.kindBits[size_t(S[r] + 1)] == GLOBAL_BIT) q.globalScatters += 1, q.globalScatterId = S[r];
-    auto normal = [&](int r) { return t.kindBits[size_t(S[r] + 1)] == 1u << unsigned(KIND::NORMAL); };
-    auto id = [&](int r) { return t.cells[size_t(S[r] + 1)].ID; };
-    int first = -1, run = 0;
-    if constexpr (N == 5) { // a run starts on reel 1 and ends at the first cell not of its symbol
-        if (normal(0)) {
-            first = id(0), run = 1;
-            while (run < N && id(run) == first) ++run; // a blank or another kind has another id
-        }
-    } else { // blanks and scatters between matching symbols count for nothing
+            if (!quietKind(t, S[r])) return false;
+        Run normals, groups;
+        int groupCells = 0;
         for (int r = 0; r < N; ++r) {
-            if (!normal(r)) continue;
-            if (first == -1)
-                first = id(r), run = 1;
-            else if (id(r) != first)
-                break;
-            else
-                run += 1;
+            const uint16_t kind = t.kindBits[size_t(S[r] + 1)];
+            if (kind == NORMAL_BIT) normals.add(S[r]);
+            if (kind == GROUP_BIT) groups.add(S[r]), groupCells += 1;
         }
+        return !pays(normals.first, normals.count) && !pays(groups.first, groups.count) &&
+               (groupCells == 0 || t.groupPays[size_t(groupCells - 1)] == 0);
     }
-    q.quiet = run == 0 || first < 0 || first >= MAX_SYMBOLS || t.runPays[size_t(first)][size_t(run - 1)] == 0;
-    return q;
 }
 
 // ---- settling one line -----------------------------------------------------------------------------------
@@ -489,31 +494,38 @@ void Evaluator::lines(const Cells& cells) {
     Cells ids; // every cell checked once, not once per line through it
     for (int r = 0; r < m_.N_REELS; ++r)
         for (int row = 0; row < 3; ++row) ids.reels[r][row] = cell(cells.reels[r][row]);
+    // Bit 3 * reel + row: a cell no quiet line holds. Twenty lines share the fifteen cells of five reels;
+    // a three-reel line checks its own three cells.
+    uint32_t loud = 0;
+    if (five_)
+        for (int r = 0; r < 5; ++r)
+            for (int row = 0; row < 3; ++row) loud |= uint32_t(!quietKind(t_, ids.reels[r][row])) << (3 * r + row);
+    const int n = five_ ? 5 : 3; // cells a line counts
     std::array<int, 5> S{};
+    int lastBonusId = -1; // the last line's bonus symbol, which a bonus over lines 1 to 3 is recorded with
     for (int line = 1; line <= m_.N_LINES; ++line) {
-        const LineRows rows = lineRows(m_.N_LINES, line);
+        const LineRows& rows = t_.lineRows[size_t(line - 1)];
         S.fill(BLANK);
-        for (int r = 0; r < 3; ++r) S[r] = ids.reels[r][rows.row[r]];
-        if (five_)
-            for (int r = 3; r < 5; ++r) S[r] = ids.reels[r][rows.row[r]];
+        for (int r = 0; r < n; ++r) S[r] = ids.reels[r][rows.row[r]];
         if (m_.N_REELS == 4 && line == 1) S[3] = ids.reels[3][rows.row[1]];
-        if (t_.quickLines) {
-            const QuietLine q = five_ ? quietLine<5>(t_, S) : quietLine<3>(t_, S);
-            if (q.quiet) {
-                countGlobalScatters(line, q.globalScatters, q.globalScatterId);
-                if (line == 3) scatterGlobal(); // settles what lines 1 to 3 counted
-                noWin(S, false);
-                continue;
-            }
+        if (t_.quickLines && (loud & t_.lineCells[size_t(line - 1)]) == 0 &&
+            (five_ ? runsPayNothing<5>(t_, S) : runsPayNothing<3>(t_, S))) {
+            for (int r = 0; r < n && line <= 3; ++r)
+                if (t_.kindBits[size_t(S[r] + 1)] == GLOBAL_BIT) countGlobalScatters(line, 1, S[r]);
+            if (line == 3) scatterGlobal(); // settles what lines 1 to 3 counted
+            noWin(S, false);
+            lastBonusId = -1;
+            continue;
         }
         PREMIAR(line, S);
+        lastBonusId = L.ID_BONUS;
     }
     if (!m_.BONUS_for_3) return;
     if (m_.N_LINES == 1)
         for (int r = 0; r < 3; ++r)
             for (int row : {0, 2}) rec_.TOTAL_BONUS += isKind(cell(cells.reels[r][row]), KIND::BONUS) ? 1 : 0;
     if (rec_.TOTAL_BONUS == 3) {
-        recordBonus(1, 1, L.ID_BONUS);
+        recordBonus(1, 1, lastBonusId);
         log("bonus 11 iniciado en scatter");
     }
 }
@@ -605,11 +617,21 @@ void SpinRecords::reset() {
 EvalTables evalTables(const MachineData& machine) {
     EvalTables t;
     t.kindBits[0] = BLANK_BIT;
-    t.quietLineBits = uint16_t(1u << unsigned(KIND::NORMAL) | 1u << unsigned(KIND::SCATTER_GLOBAL) | BLANK_BIT);
+    t.quietLineBits = NORMAL_BIT | GLOBAL_BIT | BLANK_BIT;
+    if (machine.N_REELS != 5) t.quietLineBits |= GROUP_BIT | uint16_t(1u << unsigned(KIND::GROUP_2));
+    const int counted = machine.N_REELS == 5 ? 5 : 3;
+    for (int line = 1; line <= std::min(machine.N_LINES, MAX_LINES); ++line) {
+        const LineRows rows = slots::lineRows(machine.N_LINES, line);
+        t.lineRows[size_t(line - 1)] = rows;
+        for (int r = 0; r < counted; ++r) t.lineCells[size_t(line - 1)] |= uint16_t(1u << (3 * r + rows.row[r]));
+    }
+    if (!machine.GRUPOS.empty())
+        for (size_t k = 0; k < t.groupPays.size(); ++k) t.groupPays[k] = pay(machine.GRUPOS[0].PREMIOS, int(k));
     t.quickLines = machine.ANY_COM_WIN == 0 && machine.featureMode != FeatureMode::COLOR &&
-                   machine.featureMode != FeatureMode::DOBLE && !machine.BONUS_for_3;
+                   machine.featureMode != FeatureMode::DOBLE;
     const int n = std::min({machine.N_SYMBOL, int(machine.SYMBOLOS.size()), MAX_SYMBOLS});
     for (int id = 0; id < n; ++id) {
+        if (machine.SYMBOLOS[size_t(id)].ID != id) t.quickLines = false; // a quiet line compares cell ids
         const SYMBOL& s = machine.SYMBOLOS[size_t(id)];
         t.cells[size_t(id + 1)] = {s.MODO, false, s.MULTIPLICADOR_FIJO, s.ID, s.MULTIPLICADOR};
         t.kindBits[size_t(id + 1)] = uint16_t(1u << unsigned(s.MODO));

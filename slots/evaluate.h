@@ -10,6 +10,7 @@
 
 #include "slots/jackpot.h"
 #include "slots/machine_data.h"
+#include "slots/paylines.h"
 #include "slots/spin_state.h"
 
 namespace slots {
@@ -66,7 +67,11 @@ struct SpinRecords {
     bool operator==(const SpinRecords&) const = default;
 };
 
+// Kind bits of a cell (1 << MODO; a blank its own bit).
 constexpr uint16_t BLANK_BIT = 1u << 15;
+constexpr uint16_t NORMAL_BIT = 1u << unsigned(KIND::NORMAL);
+constexpr uint16_t GROUP_BIT = 1u << unsigned(KIND::GROUP_1);
+constexpr uint16_t GLOBAL_BIT = 1u << unsigned(KIND::SCATTER_GLOBAL);
 
 // What a line reads of the symbol in a cell, for every cell of every spin, packed in one small table.
 struct CellFacts {
@@ -78,16 +83,20 @@ struct CellFacts {
 };
 
 // A machine's evaluation tables, built once per machine load: cell facts by cell id + 1 (entry 0, and every id
-// outside the machine's range, is a blank), and the pays of a run of 1 to 5 of each symbol.
+// outside the machine's range, is a blank), and the pays of a run of 1 to 5 of each symbol and of the group.
 struct EvalTables {
     std::array<CellFacts, MAX_SYMBOLS + 1> cells{};
-    std::array<uint16_t, MAX_SYMBOLS + 1> kindBits{}; // 1 << MODO; BLANK_BIT for a blank
-    uint16_t quietLineBits = 0;                       // the kinds a line that pays nothing may hold
-    // A line of normal symbols whose run pays nothing may settle as a loss without its counters: no colour,
-    // combination or doubled pays, and no bonus counted across the lines.
+    std::array<uint16_t, MAX_SYMBOLS + 1> kindBits{};
+    uint16_t quietLineBits = 0; // the kinds a line that pays nothing may hold
+    // By line: its rows, and bit 3 * reel + row for each cell it counts.
+    std::array<LineRows, MAX_LINES> lineRows{};
+    std::array<uint16_t, MAX_LINES> lineCells{};
+    // A line of quiet kinds whose runs pay nothing may settle as a loss without its counters: no colour,
+    // combination or doubled pays, and ids that are their symbols' indexes.
     bool quickLines = false;
     std::array<std::array<float, 5>, MAX_SYMBOLS> runPays{};
     uint16_t wildIds = 0, scatterGlobalIds = 0; // bit k: symbol k is a wild, a scatter-global
+    std::array<float, 5> groupPays{}; // the first group's pays for 1 to 5 of its symbols
 };
 EvalTables evalTables(const MachineData& machine);
 
