@@ -96,7 +96,7 @@ struct EvalTables {
     bool quickLines = false;
     std::array<std::array<float, 5>, MAX_SYMBOLS> runPays{};
     uint16_t wildIds = 0, scatterGlobalIds = 0; // bit k: symbol k is a wild, a scatter-global
-    std::array<float, 5> groupPays{}; // the first group's pays for 1 to 5 of its symbols
+    std::array<float, 5> groupPays{};           // the first group's pays for 1 to 5 of its symbols
 };
 EvalTables evalTables(const MachineData& machine);
 
