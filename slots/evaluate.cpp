@@ -539,7 +539,7 @@ void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
     // Symbol sets as bit masks by id. A symbol runs on a reel where it or any wild shows, so only the symbols
     // running through reel 3 and the scatter-globals shown are settled, and no counting table is filled.
     const int n = m_.N_SYMBOL;
-    const uint32_t wildKinds = t_.wildIds, scatterGlobals = t_.scatterGlobalIds;
+    const uint32_t wilds = t_.wildIds, scatterGlobals = t_.scatterGlobalIds;
     const uint32_t every = (uint32_t(1) << n) - 1;
     auto bit = [n](int id) { return unsigned(id) < unsigned(n) ? uint32_t(1) << id : 0; }; // none for a blank
     std::array<uint32_t, MAX_REELS> running{}; // symbols running from reel 1 through each reel
@@ -548,7 +548,7 @@ void Evaluator::REVISAR_REEL_VERTICAL(const Cells& cells) {
         const std::array<int, 3>& reel = cells.reels[a];
         const uint32_t onReel = bit(reel[0]) | bit(reel[1]) | bit(reel[2]);
         shown |= onReel;
-        run &= (onReel & wildKinds) != 0 ? every : onReel;
+        run &= (onReel & wilds) != 0 ? every : onReel;
         running[a] = run;
     }
     const bool waysWild = WAYS_WILD < n; // an id past the machine is a blank
