@@ -59,6 +59,8 @@ public:
         : m_(m), t_(t), in_(in), st_(st), rec_(rec), five_(m.N_REELS == 5) {}
 
     void lines(const Cells& cells);
+    template <int N>
+    int settleLines(const Cells& ids, uint32_t loud);
     void REVISAR_REEL_VERTICAL(const Cells& cells);
 
 private:
@@ -94,7 +96,7 @@ private:
     void result(const std::array<int, 5>& S);
     void noWin(const std::array<int, 5>& S, bool scatters);
     void countGlobalScatters(int line, int cells, int lastId) {
-        if (line > 3 || cells == 0) return; // the three straight rows count every visible cell once
+        if (line > 3 || cells == 0) return;
         rec_.SCATTER_GLOBAL += cells;
         rec_.ID_SCATTER_GLOBAL = lastId;
     }
@@ -438,7 +440,7 @@ void Evaluator::result(const std::array<int, 5>& S) {
 }
 
 // The streak and respin bookkeeping of a line that paid nothing.
-void Evaluator::noWin(const std::array<int, 5>& S, bool scatters) {
+inline void Evaluator::noWin(const std::array<int, 5>& S, bool scatters) {
     if (!scatters) st_.COMBINACIONES_SEGUIDAS = 0;
     if (st_.C_RESPIN == 0) { // a respin never follows a respin
         st_.C_RESPIN = 1;
@@ -490,6 +492,32 @@ void Evaluator::recordRespin(int reel) {
 
 // ---- the spin --------------------------------------------------------------------------------------------
 
+// Every line of the spin, counting N cells a line; returns the last line's bonus symbol, which a bonus over
+// lines 1 to 3 is recorded with.
+template <int N>
+int Evaluator::settleLines(const Cells& ids, uint32_t loud) {
+    std::array<int, 5> S{BLANK, BLANK, BLANK, BLANK, BLANK};
+    int lastBonusId = -1;
+    for (int line = 1; line <= m_.N_LINES; ++line) {
+        const LineRows& rows = t_.lineRows[size_t(line - 1)];
+#pragma GCC unroll 5
+        for (int r = 0; r < N; ++r) S[r] = ids.reels[r][rows.row[r]];
+        if (m_.N_REELS == 4) S[3] = line == 1 ? ids.reels[3][rows.row[1]] : BLANK;
+        if (t_.quickLines && (loud & t_.lineCells[size_t(line - 1)]) == 0 && runsPayNothing<N>(t_, S)) {
+            if (line <= 3) // the three straight rows count every visible cell once
+                for (int r = 0; r < N; ++r)
+                    if (t_.kindBits[size_t(S[r] + 1)] == GLOBAL_BIT) countGlobalScatters(line, 1, S[r]);
+            if (line == 3) scatterGlobal(); // settles what lines 1 to 3 counted
+            noWin(S, false);
+            lastBonusId = -1;
+            continue;
+        }
+        PREMIAR(line, S);
+        lastBonusId = L.ID_BONUS;
+    }
+    return lastBonusId;
+}
+
 void Evaluator::lines(const Cells& cells) {
     Cells ids; // every cell checked once, not once per line through it
     for (int r = 0; r < m_.N_REELS; ++r)
@@ -500,26 +528,7 @@ void Evaluator::lines(const Cells& cells) {
     if (five_)
         for (int r = 0; r < 5; ++r)
             for (int row = 0; row < 3; ++row) loud |= uint32_t(!quietKind(t_, ids.reels[r][row])) << (3 * r + row);
-    const int n = five_ ? 5 : 3; // cells a line counts
-    std::array<int, 5> S{};
-    int lastBonusId = -1; // the last line's bonus symbol, which a bonus over lines 1 to 3 is recorded with
-    for (int line = 1; line <= m_.N_LINES; ++line) {
-        const LineRows& rows = t_.lineRows[size_t(line - 1)];
-        S.fill(BLANK);
-        for (int r = 0; r < n; ++r) S[r] = ids.reels[r][rows.row[r]];
-        if (m_.N_REELS == 4 && line == 1) S[3] = ids.reels[3][rows.row[1]];
-        if (t_.quickLines && (loud & t_.lineCells[size_t(line - 1)]) == 0 &&
-            (five_ ? runsPayNothing<5>(t_, S) : runsPayNothing<3>(t_, S))) {
-            for (int r = 0; r < n && line <= 3; ++r)
-                if (t_.kindBits[size_t(S[r] + 1)] == GLOBAL_BIT) countGlobalScatters(line, 1, S[r]);
-            if (line == 3) scatterGlobal(); // settles what lines 1 to 3 counted
-            noWin(S, false);
-            lastBonusId = -1;
-            continue;
-        }
-        PREMIAR(line, S);
-        lastBonusId = L.ID_BONUS;
-    }
+    const int lastBonusId = five_ ? settleLines<5>(ids, loud) : settleLines<3>(ids, loud);
     if (!m_.BONUS_for_3) return;
     if (m_.N_LINES == 1)
         for (int r = 0; r < 3; ++r)
@@ -620,7 +629,7 @@ EvalTables evalTables(const MachineData& machine) {
     t.quietLineBits = NORMAL_BIT | GLOBAL_BIT | BLANK_BIT;
     if (machine.N_REELS != 5) t.quietLineBits |= GROUP_BIT | uint16_t(1u << unsigned(KIND::GROUP_2));
     const int counted = machine.N_REELS == 5 ? 5 : 3;
-    for (int line = 1; line <= std::min(machine.N_LINES, MAX_LINES); ++line) {
+    for (int line = 1; line <= (machine.isWays() ? 0 : std::min(machine.N_LINES, MAX_LINES)); ++line) {
         const LineRows rows = slots::lineRows(machine.N_LINES, line);
         t.lineRows[size_t(line - 1)] = rows;
         for (int r = 0; r < counted; ++r) t.lineCells[size_t(line - 1)] |= uint16_t(1u << (3 * r + rows.row[r]));

@@ -32,6 +32,7 @@ std::vector<MachineData> weighedMachines() {
     m.SYMBOLOS[2].FRECUENCIA[2] = 0;                             // reel 3: only B
     m.SYMBOLOS[1].APARECE[3] = m.SYMBOLOS[2].APARECE[3] = false; // reel 4: nothing to draw
     m.SYMBOLOS[3].FRECUENCIA[4] = 5;                             // reel 5: B, C, D
+    m.TIPO_REEL = ReelKind::DIGITAL;                             // as every five-reel machine
     list.push_back(m);
     return list;
 }
