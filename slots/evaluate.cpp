@@ -172,7 +172,7 @@ void countGroup(LineCounters& L, const CellFacts& s) {
 }
 
 // `id` is in the machine's range or BLANK; `f` its facts.
-void REVISAR_REEL(LineCounters& L, const CellFacts& f, int id, bool five) {
+inline void REVISAR_REEL(LineCounters& L, const CellFacts& f, int id, bool five) {
     if (f.blank) return breakRuns(L, five);
     switch (f.MODO) {
     case KIND::BONUS:
@@ -215,7 +215,7 @@ void countLine(LineCounters& L, const EvalTables& t, const std::array<int, 5>& S
 
 // A line that pays nothing settles as a loss without counting its cells; most lines of a spin are such lines.
 // It holds no cell outside `quietLineBits` (normal symbols, "SCATTER_GLOBAL" cells, blanks and, off five reels,
-// group symbols), and none of its runs pays.
+// group symbols, on five reels wilds), and none of its runs pays.
 
 // The run a line's cells make of one kind off five reels: its first symbol and how many of it follow.
 struct Run {
@@ -239,10 +239,14 @@ bool quietKind(const EvalTables& t, int id) { return (t.kindBits[size_t(id + 1)]
 template <int N>
 bool runsPayNothing(const EvalTables& t, const std::array<int, 5>& S) {
     auto pays = [&](int id, int count) { return count > 0 && t.runPays[size_t(id)][size_t(count - 1)] != 0; };
-    if constexpr (N == 5) { // a run starts on reel 1; a gap, a scatter or another symbol ends it
-        if (t.kindBits[size_t(S[0] + 1)] != NORMAL_BIT) return true;
+    if constexpr (N == 5) {
+        // A run starts on reel 1; a gap, a scatter or another symbol ends it, and a wild after its end counts
+        // for nothing. A gap or scatter on reel 1 ends every run; a wild there starts one.
+        const uint16_t first = t.kindBits[size_t(S[0] + 1)];
+        if (first != NORMAL_BIT) return first != WILD_BIT;
         int run = 1;
         while (run < N && S[size_t(run)] == S[0]) ++run;
+        if (run < N && t.kindBits[size_t(S[size_t(run)] + 1)] == WILD_BIT) return false; // it carries the run on
         return !pays(S[0], run);
     } else { // gaps and scatters count for nothing; a normal and a group run are counted apart
         for (int r = 0; r < N; ++r)
@@ -628,6 +632,7 @@ EvalTables evalTables(const MachineData& machine) {
     t.kindBits[0] = BLANK_BIT;
     t.quietLineBits = NORMAL_BIT | GLOBAL_BIT | BLANK_BIT;
     if (machine.N_REELS != 5) t.quietLineBits |= GROUP_BIT | uint16_t(1u << unsigned(KIND::GROUP_2));
+    if (machine.N_REELS == 5) t.quietLineBits |= WILD_BIT;
     const int counted = machine.N_REELS == 5 ? 5 : 3;
     for (int line = 1; line <= (machine.isWays() ? 0 : std::min(machine.N_LINES, MAX_LINES)); ++line) {
         const LineRows rows = slots::lineRows(machine.N_LINES, line);

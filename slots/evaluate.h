@@ -72,6 +72,7 @@ constexpr uint16_t BLANK_BIT = 1u << 15;
 constexpr uint16_t NORMAL_BIT = 1u << unsigned(KIND::NORMAL);
 constexpr uint16_t GROUP_BIT = 1u << unsigned(KIND::GROUP_1);
 constexpr uint16_t GLOBAL_BIT = 1u << unsigned(KIND::SCATTER_GLOBAL);
+constexpr uint16_t WILD_BIT = 1u << unsigned(KIND::WILD);
 
 // What a line reads of the symbol in a cell, for every cell of every spin, packed in one small table.
 struct CellFacts {
