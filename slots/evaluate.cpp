@@ -60,7 +60,7 @@ public:
 
     void lines(const Cells& cells);
     template <int N>
-    int settleLines(const Cells& ids, uint32_t loud);
+    int settleLines(const Cells& grid, uint32_t loud);
     void REVISAR_REEL_VERTICAL(const Cells& cells);
 
 private:
@@ -497,16 +497,18 @@ void Evaluator::recordRespin(int reel) {
 // ---- the spin --------------------------------------------------------------------------------------------
 
 // Every line of the spin, counting N cells a line; returns the last line's bonus symbol, which a bonus over
-// lines 1 to 3 is recorded with.
+// lines 1 to 3 is recorded with. On five reels `grid` holds cells checked once for the twenty lines, and bit
+// 3 * reel + row of `loud` marks a cell no quiet line holds; a three-reel line checks its own cells.
 template <int N>
-int Evaluator::settleLines(const Cells& ids, uint32_t loud) {
+int Evaluator::settleLines(const Cells& grid, uint32_t loud) {
+    auto at = [&](int reel, int row) { return N == 5 ? grid.reels[reel][row] : cell(grid.reels[reel][row]); };
     std::array<int, 5> S{BLANK, BLANK, BLANK, BLANK, BLANK};
     int lastBonusId = -1;
     for (int line = 1; line <= m_.N_LINES; ++line) {
         const LineRows& rows = t_.lineRows[size_t(line - 1)];
 #pragma GCC unroll 5
-        for (int r = 0; r < N; ++r) S[r] = ids.reels[r][rows.row[r]];
-        if (m_.N_REELS == 4) S[3] = line == 1 ? ids.reels[3][rows.row[1]] : BLANK;
+        for (int r = 0; r < N; ++r) S[r] = at(r, rows.row[r]);
+        if (m_.N_REELS == 4) S[3] = line == 1 ? at(3, rows.row[1]) : BLANK;
         if (t_.quickLines && (loud & t_.lineCells[size_t(line - 1)]) == 0 && runsPayNothing<N>(t_, S)) {
             if (line <= 3) // the three straight rows count every visible cell once
                 for (int r = 0; r < N; ++r)
@@ -523,16 +525,19 @@ int Evaluator::settleLines(const Cells& ids, uint32_t loud) {
 }
 
 void Evaluator::lines(const Cells& cells) {
-    Cells ids; // every cell checked once, not once per line through it
-    for (int r = 0; r < m_.N_REELS; ++r)
-        for (int row = 0; row < 3; ++row) ids.reels[r][row] = cell(cells.reels[r][row]);
-    // Bit 3 * reel + row: a cell no quiet line holds. Twenty lines share the fifteen cells of five reels;
-    // a three-reel line checks its own three cells.
-    uint32_t loud = 0;
-    if (five_)
+    int lastBonusId = -1;
+    if (five_) {
+        Cells ids;
+        uint32_t loud = 0;
         for (int r = 0; r < 5; ++r)
-            for (int row = 0; row < 3; ++row) loud |= uint32_t(!quietKind(t_, ids.reels[r][row])) << (3 * r + row);
-    const int lastBonusId = five_ ? settleLines<5>(ids, loud) : settleLines<3>(ids, loud);
+            for (int row = 0; row < 3; ++row) {
+                ids.reels[r][row] = cell(cells.reels[r][row]);
+                loud |= uint32_t(!quietKind(t_, ids.reels[r][row])) << (3 * r + row);
+            }
+        lastBonusId = settleLines<5>(ids, loud);
+    } else {
+        lastBonusId = settleLines<3>(cells, 0);
+    }
     if (!m_.BONUS_for_3) return;
     if (m_.N_LINES == 1)
         for (int r = 0; r < 3; ++r)
