@@ -1,5 +1,5 @@
-// Win evaluation. Index of sections: line counters and cell counting (REVISAR_REEL); settling one line
-// (PREMIAR, its steps in order); recording (GANAS); 243 ways (REVISAR_REEL_VERTICAL); the spin.
+// Win evaluation. Index of sections: line counters and cell counting (REVISAR_REEL); quiet lines; settling one
+// line (PREMIAR, its steps in order); recording (GANAS); 243 ways (REVISAR_REEL_VERTICAL); the spin.
 #include "slots/evaluate.h"
 
 #include <algorithm>
@@ -213,9 +213,10 @@ void countLine(LineCounters& L, const EvalTables& t, const std::array<int, 5>& S
     for (int r = 0; r < N; ++r) REVISAR_REEL(L, t.cells[size_t(S[r] + 1)], S[r], five);
 }
 
-// A line that pays nothing settles as a loss without counting its cells; most lines of a spin are such lines.
-// It holds no cell outside `quietLineBits` (normal symbols, "SCATTER_GLOBAL" cells, blanks and, off five reels,
-// group symbols, on five reels wilds), and none of its runs pays.
+// ---- quiet lines -----------------------------------------------------------------------------------------
+// Most lines of a spin pay nothing, and such a line settles as a loss without counting its cells: it holds no
+// cell outside `quietLineBits` (normal symbols, "SCATTER_GLOBAL" cells, blanks and, off five reels, group
+// symbols, on five reels wilds), and none of its runs pays.
 
 // The run a line's cells make of one kind off five reels: its first symbol and how many of it follow.
 struct Run {
@@ -234,8 +235,7 @@ struct Run {
 
 bool quietKind(const EvalTables& t, int id) { return (t.kindBits[size_t(id + 1)] & ~t.quietLineBits) == 0; }
 
-// Whether none of the runs of a line pays (on five reels its kinds are known to be quiet). Cell ids are their
-// symbols' indexes here.
+// Whether a line is quiet; on five reels its kinds were checked already. Cell ids are their symbols' indexes.
 template <int N>
 bool runsPayNothing(const EvalTables& t, const std::array<int, 5>& S) {
     auto pays = [&](int id, int count) { return count > 0 && t.runPays[size_t(id)][size_t(count - 1)] != 0; };
@@ -510,7 +510,7 @@ int Evaluator::settleLines(const Cells& grid, uint32_t loud) {
         for (int r = 0; r < N; ++r) S[r] = at(r, rows.row[r]);
         if (m_.N_REELS == 4) S[3] = line == 1 ? at(3, rows.row[1]) : BLANK;
         if (t_.quickLines && (loud & t_.lineCells[size_t(line - 1)]) == 0 && runsPayNothing<N>(t_, S)) {
-            if (line <= 3) // the three straight rows count every visible cell once
+            if (line <= 3 && t_.scatterGlobalIds != 0) // the three straight rows count every visible cell once
                 for (int r = 0; r < N; ++r)
                     if (t_.kindBits[size_t(S[r] + 1)] == GLOBAL_BIT) countGlobalScatters(line, 1, S[r]);
             if (line == 3) scatterGlobal(); // settles what lines 1 to 3 counted
