@@ -53,6 +53,62 @@ std::string number(double v) {
     return buf;
 }
 
+// ---- quiet lines -----------------------------------------------------------------------------------------
+// Most lines of a spin pay nothing, and such a line settles as a loss without counting its cells: it holds no
+// cell outside `quietLineBits` (normal symbols, "SCATTER_GLOBAL" cells, blanks and, off five reels, group
+// symbols, on five reels wilds), and none of its runs pays.
+
+// The run a line's cells make of one kind off five reels: its first symbol and how many of it follow.
+struct Run {
+    int first = -1, count = 0;
+    bool going = true;
+    void add(int id) {
+        if (!going) return;
+        if (first == -1)
+            first = id, count = 1;
+        else if (id == first)
+            count += 1;
+        else
+            going = false;
+    }
+};
+
+bool quietKind(const EvalTables& t, int id) { return (t.kindBits[size_t(id + 1)] & ~t.quietLineBits) == 0; }
+
+// A three-reel line's entry in `EvalTables::quietTriples`.
+size_t tripleIndex(const std::array<int, 5>& S) {
+    return (size_t(S[0] + 1) * CELL_VALUES + size_t(S[1] + 1)) * CELL_VALUES + size_t(S[2] + 1);
+}
+
+// Whether a line is quiet; on five reels its kinds were checked already. Cell ids are their symbols' indexes.
+// Three-reel lines are looked up in `EvalTables::quietTriples`, which this fills.
+template <int N>
+bool runsPayNothing(const EvalTables& t, const std::array<int, 5>& S) {
+    auto pays = [&](int id, int count) { return count > 0 && t.runPays[size_t(id)][size_t(count - 1)] != 0; };
+    if constexpr (N == 5) {
+        // A run starts on reel 1; a gap, a scatter or another symbol ends it, and a wild after its end counts
+        // for nothing. A gap or scatter on reel 1 ends every run; a wild there starts one.
+        const uint16_t first = t.kindBits[size_t(S[0] + 1)];
+        if (first != NORMAL_BIT) return first != WILD_BIT;
+        int run = 1;
+        while (run < N && S[size_t(run)] == S[0]) ++run;
+        if (run < N && t.kindBits[size_t(S[size_t(run)] + 1)] == WILD_BIT) return false; // it carries the run on
+        return !pays(S[0], run);
+    } else { // gaps and scatters count for nothing; a normal and a group run are counted apart
+        for (int r = 0; r < N; ++r)
+            if (!quietKind(t, S[r])) return false;
+        Run normals, groups;
+        int groupCells = 0;
+        for (int r = 0; r < N; ++r) {
+            const uint16_t kind = t.kindBits[size_t(S[r] + 1)];
+            if (kind == NORMAL_BIT) normals.add(S[r]);
+            if (kind == GROUP_BIT) groups.add(S[r]), groupCells += 1;
+        }
+        return !pays(normals.first, normals.count) && !pays(groups.first, groups.count) &&
+               (groupCells == 0 || t.groupPays[size_t(groupCells - 1)] == 0);
+    }
+}
+
 class Evaluator {
 public:
     Evaluator(const MachineData& m, const EvalTables& t, const EvalInput& in, ModeState& st, SpinRecords& rec)
@@ -95,6 +151,15 @@ private:
     void groups();
     void result(const std::array<int, 5>& S);
     void noWin(const std::array<int, 5>& S, bool scatters);
+    template <int N>
+    bool quiet(const std::array<int, 5>& S) const {
+        if constexpr (N == 5) {
+            return runsPayNothing<5>(t_, S);
+        } else {
+            const size_t k = tripleIndex(S);
+            return t_.quietTriples[k / 64] >> (k % 64) & 1;
+        }
+    }
     void countGlobalScatters(int line, int cells, int lastId) {
         if (line > 3 || cells == 0) return;
         rec_.SCATTER_GLOBAL += cells;
@@ -211,56 +276,6 @@ template <int N>
 void countLine(LineCounters& L, const EvalTables& t, const std::array<int, 5>& S, bool five) {
 #pragma GCC unroll 5
     for (int r = 0; r < N; ++r) REVISAR_REEL(L, t.cells[size_t(S[r] + 1)], S[r], five);
-}
-
-// ---- quiet lines -----------------------------------------------------------------------------------------
-// Most lines of a spin pay nothing, and such a line settles as a loss without counting its cells: it holds no
-// cell outside `quietLineBits` (normal symbols, "SCATTER_GLOBAL" cells, blanks and, off five reels, group
-// symbols, on five reels wilds), and none of its runs pays.
-
-// The run a line's cells make of one kind off five reels: its first symbol and how many of it follow.
-struct Run {
-    int first = -1, count = 0;
-    bool going = true;
-    void add(int id) {
-        if (!going) return;
-        if (first == -1)
-            first = id, count = 1;
-        else if (id == first)
-            count += 1;
-        else
-            going = false;
-    }
-};
-
-bool quietKind(const EvalTables& t, int id) { return (t.kindBits[size_t(id + 1)] & ~t.quietLineBits) == 0; }
-
-// Whether a line is quiet; on five reels its kinds were checked already. Cell ids are their symbols' indexes.
-template <int N>
-bool runsPayNothing(const EvalTables& t, const std::array<int, 5>& S) {
-    auto pays = [&](int id, int count) { return count > 0 && t.runPays[size_t(id)][size_t(count - 1)] != 0; };
-    if constexpr (N == 5) {
-        // A run starts on reel 1; a gap, a scatter or another symbol ends it, and a wild after its end counts
-        // for nothing. A gap or scatter on reel 1 ends every run; a wild there starts one.
-        const uint16_t first = t.kindBits[size_t(S[0] + 1)];
-        if (first != NORMAL_BIT) return first != WILD_BIT;
-        int run = 1;
-        while (run < N && S[size_t(run)] == S[0]) ++run;
-        if (run < N && t.kindBits[size_t(S[size_t(run)] + 1)] == WILD_BIT) return false; // it carries the run on
-        return !pays(S[0], run);
-    } else { // gaps and scatters count for nothing; a normal and a group run are counted apart
-        for (int r = 0; r < N; ++r)
-            if (!quietKind(t, S[r])) return false;
-        Run normals, groups;
-        int groupCells = 0;
-        for (int r = 0; r < N; ++r) {
-            const uint16_t kind = t.kindBits[size_t(S[r] + 1)];
-            if (kind == NORMAL_BIT) normals.add(S[r]);
-            if (kind == GROUP_BIT) groups.add(S[r]), groupCells += 1;
-        }
-        return !pays(normals.first, normals.count) && !pays(groups.first, groups.count) &&
-               (groupCells == 0 || t.groupPays[size_t(groupCells - 1)] == 0);
-    }
 }
 
 // ---- settling one line -----------------------------------------------------------------------------------
@@ -509,7 +524,7 @@ int Evaluator::settleLines(const Cells& grid, uint32_t loud) {
 #pragma GCC unroll 5
         for (int r = 0; r < N; ++r) S[r] = at(r, rows.row[r]);
         if (m_.N_REELS == 4) S[3] = line == 1 ? at(3, rows.row[1]) : BLANK;
-        if (t_.quickLines && (loud & t_.lineCells[size_t(line - 1)]) == 0 && runsPayNothing<N>(t_, S)) {
+        if (t_.quickLines && (loud & t_.lineCells[size_t(line - 1)]) == 0 && quiet<N>(S)) {
             if (line <= 3 && t_.scatterGlobalIds != 0) // the three straight rows count every visible cell once
                 for (int r = 0; r < N; ++r)
                     if (t_.kindBits[size_t(S[r] + 1)] == GLOBAL_BIT) countGlobalScatters(line, 1, S[r]);
@@ -657,6 +672,14 @@ EvalTables evalTables(const MachineData& machine) {
         for (size_t k = 0; k < t.runPays[0].size(); ++k) t.runPays[size_t(id)][k] = pay(s.PREMIOS, int(k));
         t.wildIds |= uint16_t((s.MODO == KIND::WILD) << id);
         t.scatterGlobalIds |= uint16_t((s.MODO == KIND::SCATTER_GLOBAL) << id);
+    }
+    if (machine.N_REELS != 5) {
+        std::array<int, 5> S{BLANK, BLANK, BLANK, BLANK, BLANK};
+        for (S[0] = BLANK; S[0] < n; ++S[0])
+            for (S[1] = BLANK; S[1] < n; ++S[1])
+                for (S[2] = BLANK; S[2] < n; ++S[2])
+                    if (runsPayNothing<3>(t, S))
+                        t.quietTriples[tripleIndex(S) / 64] |= uint64_t(1) << tripleIndex(S) % 64;
     }
     return t;
 }

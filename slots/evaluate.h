@@ -67,6 +67,8 @@ struct SpinRecords {
     bool operator==(const SpinRecords&) const = default;
 };
 
+constexpr size_t CELL_VALUES = MAX_SYMBOLS + 1; // a symbol id or a blank
+
 // Kind bits of a cell (1 << MODO; a blank its own bit).
 constexpr uint16_t BLANK_BIT = 1u << 15;
 constexpr uint16_t NORMAL_BIT = 1u << unsigned(KIND::NORMAL);
@@ -97,7 +99,9 @@ struct EvalTables {
     bool quickLines = false;
     std::array<std::array<float, 5>, MAX_SYMBOLS> runPays{};
     uint16_t wildIds = 0, scatterGlobalIds = 0; // bit k: symbol k is a wild, a scatter-global
-    std::array<float, 5> groupPays{};           // the first group's pays for 1 to 5 of its symbols
+    // Off five reels: bit (a + 1) * 17 * 17 + (b + 1) * 17 + c + 1 set when the line a, b, c is quiet.
+    std::array<uint64_t, (CELL_VALUES * CELL_VALUES * CELL_VALUES + 63) / 64> quietTriples{};
+    std::array<float, 5> groupPays{}; // the first group's pays for 1 to 5 of its symbols
 };
 EvalTables evalTables(const MachineData& machine);
 
