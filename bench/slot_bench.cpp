@@ -28,4 +28,21 @@ void BM_SlotSpin(benchmark::State& state) {
 
 BENCHMARK(BM_SlotSpin)->DenseRange(1, slots::MACHINE_COUNT);
 
+// The draw alone, so its share of a spin can be told apart from the evaluation's.
+void BM_SlotDraw(benchmark::State& state) {
+    const slots::MachineData& m = slots::builtInMachines()[size_t(state.range(0) - 1)];
+    const slots::DrawTables tables = slots::CARGARSIMBOLOS(m);
+    slots::Cells cells = slots::restCells(m);
+    eng::Random random(12345);
+    for (auto _ : state) {
+        slots::ModeState st;
+        slots::drawSpin(m, tables, st, random, cells);
+        benchmark::DoNotOptimize(cells);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+    state.SetLabel(m.NAME + (m.N_REELS == 5 ? " (five reels)" : ""));
+}
+
+BENCHMARK(BM_SlotDraw)->DenseRange(1, slots::MACHINE_COUNT);
+
 } // namespace

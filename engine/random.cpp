@@ -11,13 +11,17 @@ uint64_t splitmix64(uint64_t& x) {
 }
 } // namespace
 
-void Random::reseed(uint64_t seed) {
+Generator::Generator(uint64_t seed) {
     uint64_t x = seed;
     uint64_t a = splitmix64(x), b = splitmix64(x);
     s_[0] = uint32_t(a);
     s_[1] = uint32_t(a >> 32);
     s_[2] = uint32_t(b);
     s_[3] = uint32_t(b >> 32);
+}
+
+void Random::reseed(uint64_t seed) {
+    gen_ = Generator(seed);
     ints_.clear();
     floats_.clear();
 }
@@ -26,12 +30,6 @@ int Random::takeScriptedInt() {
     const int v = ints_.front();
     ints_.pop_front();
     return v;
-}
-
-uint64_t Random::redraw(uint64_t m, uint32_t n) {
-    const uint32_t threshold = (0u - n) % n;
-    while (uint32_t(m) < threshold) m = uint64_t(next32()) * n;
-    return m;
 }
 
 float Random::range(float lo, float hi) {

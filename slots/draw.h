@@ -13,6 +13,10 @@
 
 namespace slots {
 
+// Reels whose summed weight is at most this also map every number straight to its entry; a heavier reel (a
+// machine file may carry large weights) searches its cumulative weights instead.
+constexpr int DIRECT_TOTAL = 512;
+
 // One reel's cumulative weights over the symbols on it with a positive weight, in id order: upto[k] is the
 // summed weight of entries 0 to k. Unused entries hold INT_MAX, so a search may read all of them.
 struct WeightRow {
@@ -21,13 +25,20 @@ struct WeightRow {
     int count = 0;         // entries in use
     int total = 0;         // the reel's summed weight
     uint32_t onceMask = 0; // bit k: entry k's symbol appears at most once on the reel
+    bool direct = false;   // entryOf holds the entry of every number below the total
+    std::array<int8_t, DIRECT_TOTAL> entryOf{};
 };
 
 // The first entry whose total is above `number`: `count` for a number at or past the total.
-inline int weightedEntry(const WeightRow& row, int number) {
+inline int searchedEntry(const WeightRow& row, int number) {
     int k = 0;
     for (int i = 0; i < MAX_SYMBOLS; ++i) k += row.upto[i] <= number; // no branch: ids come at random
     return k;
+}
+// The same entry, looked up where the reel has a direct table (scripted numbers may fall outside it).
+inline int weightedEntry(const WeightRow& row, int number) {
+    if (row.direct && number >= 0 && number < row.total) return row.entryOf[size_t(number)];
+    return searchedEntry(row, number);
 }
 // Its symbol; BLANK for a number at or past the total.
 inline int weightedSymbol(const WeightRow& row, int number) {

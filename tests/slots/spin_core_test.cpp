@@ -22,7 +22,8 @@ int scanned(const MachineData& m, int reel, int number) {
     return BLANK;
 }
 
-// Every built-in machine, and one whose reels hold absent, zero-weight and empty entries.
+// Every built-in machine, one whose reels hold absent, zero-weight and empty entries, and one too heavy for a
+// direct table, whose reels search their cumulative weights.
 std::vector<MachineData> weighedMachines() {
     std::vector<MachineData> list = builtInMachines();
     MachineData m = test::machine(1, 5, 20, FeatureMode::PLAIN,
@@ -34,6 +35,11 @@ std::vector<MachineData> weighedMachines() {
     m.SYMBOLOS[3].FRECUENCIA[4] = 5;                             // reel 5: B, C, D
     m.TIPO_REEL = ReelKind::DIGITAL;                             // as every five-reel machine
     list.push_back(m);
+    MachineData heavy = test::machine(2, 3, 1, FeatureMode::PLAIN,
+                                      {test::symbol("A", KIND::NORMAL, {}, DIRECT_TOTAL - 1),
+                                       test::symbol("B", KIND::NORMAL, {}, 0), test::symbol("C", KIND::NORMAL, {}, 2)});
+    heavy.SYMBOLOS[2].FRECUENCIA[1] = 0; // reel 2: A alone, below the bound
+    list.push_back(heavy);
     return list;
 }
 
