@@ -1,5 +1,5 @@
-// Draw plus evaluation of one paid spin, per built-in machine. Targets: 2 million spins a second on one core
-// for a three-reel line machine, 500 thousand for the five-reel machines.
+// Draw plus evaluation of one paid spin, per built-in machine. Targets on one core: machine 1 at least 12 million
+// spins a second, machine 5 at least 2.5 million, machine 9 (243 ways) at least 3 million.
 #include <benchmark/benchmark.h>
 
 #include "slots/draw.h"
