@@ -263,7 +263,8 @@ void World::step(double dt) {
     }
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && runs(c)) c->update();
+        // `on_` follows the enabled switch and the object's activity, so the pass never reaches into the objects.
+        if (c->started_ && c->on_ && !c->doomed_) c->update();
     }
     scheduler_.runDue();
     scheduler_.runEndOfFrame();

@@ -26,6 +26,11 @@ struct Life : eng::Component {
     void onApplicationPause(bool p) override { g_log.push_back(id + (p ? ".pause" : ".resume")); }
 };
 
+struct Counter : eng::Component {
+    int updates = 0;
+    void update() override { ++updates; }
+};
+
 struct Peer : eng::Component {
     bool sawSibling = false;
     void awake() override { sawSibling = object().world().find("ROOT/SIBLING") != nullptr; }
@@ -236,10 +241,17 @@ TEST(Objects, AnObjectDestroyedFromOnDestroyGetsItsOwnLastCalls) {
 
 // Whether an object is active in the tree follows every activation and move of it or of anything above it,
 // including moves under an inactive parent and out from under one.
+// Random activations, moves and enable switches; after each, the tree is walked to check the cached state and a
+// frame is stepped to check that update reaches exactly the enabled components of objects active in the tree.
 TEST(Objects, ActiveInTheTreeFollowsActivationAndMovesAnywhereAbove) {
     TestWorld tw;
     std::vector<eng::Object*> all;
-    for (int i = 0; i < 8; ++i) all.push_back(&tw.world.create("N" + std::to_string(i)));
+    std::vector<Counter*> counters;
+    for (int i = 0; i < 8; ++i) {
+        all.push_back(&tw.world.create("N" + std::to_string(i)));
+        counters.push_back(&all.back()->add<Counter>());
+    }
+    tw.frames(1);
     auto walk = [](const eng::Object* o) {
         for (; o; o = o->parent())
             if (!o->activeSelf()) return false;
@@ -254,12 +266,22 @@ TEST(Objects, ActiveInTheTreeFollowsActivationAndMovesAnywhereAbove) {
     for (int step = 0; step < 400; ++step) {
         eng::Object* o = all[std::size_t(random.range(0, 8))];
         const int pick = random.range(-1, 8);
-        if (random.range(0, 2) == 0) {
+        const int what = random.range(0, 3);
+        if (what == 0) {
             o->setActive(!o->activeSelf());
-        } else {
+        } else if (what == 1) {
             eng::Object* parent = pick < 0 ? nullptr : all[std::size_t(pick)];
             if (!parent || !under(parent, o)) o->setParent(parent);
+        } else {
+            Counter* c = counters[std::size_t(pick < 0 ? 0 : pick)];
+            c->setEnabled(!c->enabled());
         }
         for (const eng::Object* each : all) ASSERT_EQ(each->activeInHierarchy(), walk(each)) << "step " << step;
+        std::vector<int> before;
+        for (const Counter* c : counters) before.push_back(c->updates);
+        tw.frames(1);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            ASSERT_EQ(counters[i]->updates - before[i], counters[i]->enabled() && walk(all[i]) ? 1 : 0)
+                << "step " << step << " object " << i;
     }
 }
