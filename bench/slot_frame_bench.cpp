@@ -1,9 +1,12 @@
 // One frame of the lobby with a slot machine whose reels are spinning, on one core. Target: under 100
 // microseconds a frame, and no allocation in a frame while every reel turns (the reels' steady state).
 //
-// The whole lobby scene runs (economy clock, uploads on a fake web, signs, the slot view); the machine is
-// loaded the way the lobby does it (its template made as "DATA_MACHINE" under "MAQ" after "MAQ" is written,
-// then CARGAR_NUEVA_MAQUINA) and spun by the controller's play routine, a real paid spin with the real draw.
+// The whole lobby scene runs (economy clock, uploads on a fake web, signs, the slot view) for a returning
+// player, whose start notice and login choice are behind them: a player cannot reach a machine while a card
+// of the lobby is up, and a card left up holds the rating card the first mega win asks for, and with it the
+// spin. The machine is loaded the way the lobby does it (its template made as "DATA_MACHINE" under "MAQ"
+// after "MAQ" is written, then CARGAR_NUEVA_MAQUINA) and spun by the controller's play routine, a real paid
+// spin with the real draw; a card that comes up meanwhile is closed by its button before the next spin.
 // A frame is timed only while every reel turns: once a reel begins to stop, the timer is paused while the
 // spin lands and pays and the next spin starts, so the landing, the payout and the banners stay out.
 //
@@ -18,10 +21,12 @@
 #include <string>
 
 #include "economy/CARTEL_INGAME.h"
+#include "engine/driver.h"
 #include "engine/log.h"
 #include "engine/offline_services.h"
 #include "engine/sound.h"
 #include "engine/world.h"
+#include "lobby/HUB.h"
 #include "scenes/machine_objects.h"
 #include "scenes/scenes.h"
 #include "slots/DATA.h"
@@ -67,13 +72,23 @@ constexpr int SETTLE_FRAMES = 100'000; // about half an hour of play: a spin tha
 struct SpinningMachine : eng::OfflineServices<eng::SilentSoundPool> {
     MECANIC_SLOT* slot = nullptr;
     CARTEL_INGAME* cartel = nullptr;
+    HUB* lobby = nullptr;
     DATA* data = nullptr;
+    eng::Driver driver{world, FRAME}; // the player's taps on the cards, through the real hit test
 
     explicit SpinningMachine(int id) : OfflineServices(12345) {
+        // The first run behind them: notice accepted, logged in as a guest, tour done, neither wheel due.
+        store.setInt("SESION", 1);
+        store.setInt("USER_CONECTADO", 2);
+        store.setBool("AVISO", true);
+        store.setInt("TUTO", 3);
+        store.setString("TIME_DIARY", "12/31/2099 11:00:00 PM");
+        store.setString("TIME_BONUS", "12/31/2099 11:00:00 PM");
         scenes::buildLobbyScene(world);
         for (int i = 0; i < 120; ++i) world.step(FRAME); // start-up settles
         slot = world.findComponent<MECANIC_SLOT>("MAQ");
         cartel = world.findComponent<CARTEL_INGAME>("CARTEL_INGAME");
+        lobby = world.findComponent<HUB>("SCRIPT");
         store.setLong("BALANCE", 4'000'000'000'000'000'000);
         store.setLong("F_EXP", 1'000'000'000'000); // no level-ups on the way
         data = scenes::placeMachine(world, id, &slot->object());
@@ -88,15 +103,19 @@ struct SpinningMachine : eng::OfflineServices<eng::SilentSoundPool> {
             if (!reel || reel->reelStepper.PARADO || reel->reelStepper.PARAR) return false;
         return true;
     }
-    // Nothing is running that a tap on the spin button would wait for or be refused by.
+    // Nothing is running that a tap on the spin button would wait for or be refused by, and no card of the
+    // lobby is up or on its way.
     bool idle() const {
         return !slot->GIRANDO && !slot->MOSTRANDO_CARTEL && !slot->BLOCK_SPIN && !slot->MODOFREE &&
-               slot->ESTADO.GIROSFREE == -1 && !cartel->MOSTRANDO;
+               slot->ESTADO.GIROSFREE == -1 && !cartel->MOSTRANDO && !lobby->ESTANDO_EN_FULL;
     }
+    // A card that has slid in is closed by its button; the tap steps its own two frames.
+    bool closeCard() { return lobby->CARTEL_TEMP && !lobby->SACANDO_FULL && driver.tap("EXIT_FULL"); }
     // Plays on (a new paid spin whenever the machine is idle) until every reel turns.
     bool toSpinning() {
         for (int f = 0; f < SETTLE_FRAMES; ++f) {
             if (allTurning()) return true;
+            if (closeCard()) continue;
             if (idle()) slot->startRoutine(slot->PLAY_METODO()); // what a short tap on "SLOT_BET_SPIN" starts
             world.step(FRAME);
         }
