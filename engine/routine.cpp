@@ -302,6 +302,8 @@ void Scheduler::runDue() {
     ended_.clear();
     due.clear();
     if (due_.capacity() < due.capacity()) due_ = std::move(due);
+    ended.clear();
+    if (ended_.empty()) ended_ = std::move(ended); // keep the capacity
 }
 
 void Scheduler::runEndOfFrame() {
