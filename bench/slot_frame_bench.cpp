@@ -20,6 +20,7 @@
 #include <new>
 #include <string>
 
+#include "bench/returning_player.h"
 #include "economy/CARTEL_INGAME.h"
 #include "engine/driver.h"
 #include "engine/log.h"
@@ -77,13 +78,7 @@ struct SpinningMachine : eng::OfflineServices<eng::SilentSoundPool> {
     eng::Driver driver{world, FRAME}; // the player's taps on the cards, through the real hit test
 
     explicit SpinningMachine(int id) : OfflineServices(12345) {
-        // The first run behind them: notice accepted, logged in as a guest, tour done, neither wheel due.
-        store.setInt("SESION", 1);
-        store.setInt("USER_CONECTADO", 2);
-        store.setBool("AVISO", true);
-        store.setInt("TUTO", 3);
-        store.setString("TIME_DIARY", "12/31/2099 11:00:00 PM");
-        store.setString("TIME_BONUS", "12/31/2099 11:00:00 PM");
+        makeReturningPlayer(store, 1);
         scenes::buildLobbyScene(world);
         for (int i = 0; i < 120; ++i) world.step(FRAME); // start-up settles
         slot = world.findComponent<MECANIC_SLOT>("MAQ");

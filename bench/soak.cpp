@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/returning_player.h"
 #include "engine/desktop_services.h"
 #include "engine/driver.h"
 #include "engine/log.h"
@@ -145,18 +146,13 @@ void startGame(eng::World& world, eng::DesktopServices& services, eng::Store& st
     world.build([&] { scenes::buildStartScene(world); });
 }
 
-// What the first run leaves, turned into a returning guest's profile who may play machine 9 for a long time:
-// the notice accepted, the tour done, neither wheel due, coins for every spin of the run.
-void makeReturningPlayer(eng::Store& s) {
-    s.setInt("SESION", 3);
-    s.setInt("USER_CONECTADO", 2);
-    s.setBool("AVISO", true);
-    s.setInt("TUTO", 3);
+// What the first run leaves, turned into a returning guest's profile who may play machine 9 for a long time,
+// with coins for every spin of the run.
+void makeMachine9Player(eng::Store& s) {
+    makeReturningPlayer(s, 3);
     s.setInt("LEVEL", 40); // machine 9 opens at 40
     s.setInt("DENOM", 3);  // 1,000 coins a spin
     s.setLong("BALANCE", 100'000'000);
-    s.setString("TIME_DIARY", "12/31/2099 11:00:00 PM");
-    s.setString("TIME_BONUS", "12/31/2099 11:00:00 PM");
 }
 
 class Soak {
@@ -256,7 +252,7 @@ int run(const Options& o) {
         for (int f = 0; f < FIRST_RUN_FRAMES; ++f) first.step(FRAME);
     }
     if (!opened.store->hasKey("SESION")) return std::fprintf(stderr, "the first run made no profile\n"), 1;
-    makeReturningPlayer(*opened.store);
+    makeMachine9Player(*opened.store);
     eng::World world;
     startGame(world, services, *opened.store, o.seed);
     eng::Driver driver(world, FRAME);

@@ -215,8 +215,7 @@ DrawTables CARGARSIMBOLOS(const MachineData& machine) {
             if (s.APARECE_ONE_FOR_REEL) row.onceMask |= uint32_t(1) << row.count;
             row.symbol[row.count++] = int8_t(s.ID);
         }
-        row.direct = row.total <= DIRECT_TOTAL;
-        if (!row.direct) continue;
+        if (row.total > DIRECT_TOTAL) continue;
         for (int k = 0, b = 0; k < row.count; ++k)
             for (; b < row.upto[k]; ++b) row.entryOf[size_t(b)] = int8_t(k);
     }

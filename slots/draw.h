@@ -25,7 +25,7 @@ struct WeightRow {
     int count = 0;         // entries in use
     int total = 0;         // the reel's summed weight
     uint32_t onceMask = 0; // bit k: entry k's symbol appears at most once on the reel
-    bool direct = false;   // entryOf holds the entry of every number below the total
+    // While the total is at most DIRECT_TOTAL: the entry of every number below it.
     std::array<int8_t, DIRECT_TOTAL> entryOf{};
 };
 
@@ -37,7 +37,7 @@ inline int searchedEntry(const WeightRow& row, int number) {
 }
 // The same entry, looked up where the reel has a direct table (scripted numbers may fall outside it).
 inline int weightedEntry(const WeightRow& row, int number) {
-    if (row.direct && number >= 0 && number < row.total) return row.entryOf[size_t(number)];
+    if (row.total <= DIRECT_TOTAL && unsigned(number) < unsigned(row.total)) return row.entryOf[size_t(number)];
     return searchedEntry(row, number);
 }
 // Its symbol; BLANK for a number at or past the total.

@@ -673,7 +673,7 @@ EvalTables evalTables(const MachineData& machine) {
         t.wildIds |= uint16_t((s.MODO == KIND::WILD) << id);
         t.scatterGlobalIds |= uint16_t((s.MODO == KIND::SCATTER_GLOBAL) << id);
     }
-    if (machine.N_REELS != 5) {
+    if (machine.N_REELS != 5 && t.quickLines) {
         std::array<int, 5> S{BLANK, BLANK, BLANK, BLANK, BLANK};
         for (S[0] = BLANK; S[0] < n; ++S[0])
             for (S[1] = BLANK; S[1] < n; ++S[1])
